@@ -43,7 +43,12 @@ void Form1::setUpDesignFileActions()
 
 bool Form1::saveDesign(const QString& path)
 {
-    const QString file = WithDesignSuffix(path);
+    const std::variant<QString, DesignFileError> place = DesignSavePath(path);
+    if (const auto* refused = std::get_if<DesignFileError>(&place)) {
+        showFileMessage(SaveTitle, DesignFileErrorText(*refused, path));
+        return false;
+    }
+    const QString& file = std::get<QString>(place);
     if (const std::optional<DesignFileError> error = WriteDesignFile(file, CaptureDesign(model_))) {
         showFileMessage(SaveTitle, DesignFileErrorText(*error, file));
         return false;
@@ -70,6 +75,18 @@ bool Form1::openDesign(const QString& path)
     return true;
 }
 
+bool Form1::printDesignToPdf(const QString& path)
+{
+    const PdfWrite written = PrintDesignToPdf(*this, path);
+    if (!written) {
+        DesignFileError error;
+        error.kind = DesignFileError::Kind::CannotWrite;
+        error.reason = written.failure;
+        showFileMessage(PrintTitle, DesignFileErrorText(error, path));
+    }
+    return static_cast<bool>(written);
+}
+
 void Form1::saveDesignWithDialog()
 {
     QFileDialog dialog(this, SaveTitle, lastDesignFile_, DesignFilter);
@@ -88,7 +105,9 @@ void Form1::openDesignWithDialog()
         openDesign(dialog.selectedFiles().constFirst());
 }
 
-// The print dialog offers printing to a PDF file too.
+// The print dialog offers printing to a PDF file too; that file is written
+// as a saved design is, never by QPrinter's own file output, which tells
+// nothing of a failed write.
 void Form1::printDesignWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -99,11 +118,10 @@ void Form1::printDesignWithDialog()
     dialog.setWindowTitle(PrintTitle);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintDesign(*this, printer)) {
-        const QString file = printer.outputFileName();
-        showFileMessage(PrintTitle, file.isEmpty() ? QStringLiteral("A nyomtató nem indítható el.")
-                                                   : QStringLiteral("A(z) „%1” fájl nem írható.").arg(file));
-    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        printDesignToPdf(printer.outputFileName());
+    else if (!PrintDesign(*this, printer))
+        showFileMessage(PrintTitle, QStringLiteral("A nyomtató nem indítható el."));
 }
 
 }  // namespace velunka

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print_design.h"
 
+#include "designfile/safe_write.h"
 #include "model/controls.h"
 #include "ui/form1.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
-#include <QtCore/QSaveFile>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
@@ -155,19 +156,18 @@ bool PrintDesign(const Form1& window, QPagedPaintDevice& device)
     return painter.end();
 }
 
-bool PrintDesignToPdf(const Form1& window, const QString& path)
+PdfWrite PrintDesignToPdf(const Form1& window, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("velunka"));
         if (!PrintDesign(window, writer))
-            return false;
+            return {QStringLiteral("a PDF-oldal nem rajzolható meg")};
     }
-    return file.commit();
+    return {WriteFileSafely(path, pdf.data()).value_or(QString())};
 }
 
 }  // namespace velunka

@@ -47,7 +47,16 @@ inline constexpr double ColumnWidth = TextWidth - CurveWidth - 6;  // the lines 
 // painted on.
 [[nodiscard]] bool PrintDesign(const Form1& window, QPagedPaintDevice& device);
 
-// The same page as a PDF file, written whole or not at all.
-[[nodiscard]] bool PrintDesignToPdf(const Form1& window, const QString& path);
+// What became of a PDF file: true when it is in place; else the reason,
+// in the user's language.
+struct PdfWrite {
+    QString failure;
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
+// The same page as a PDF file, painted in memory and put in place by
+// WriteFileSafely: whole or not at all, and the file that was there stays
+// as it was when anything fails.
+[[nodiscard]] PdfWrite PrintDesignToPdf(const Form1& window, const QString& path);
 
 }  // namespace velunka

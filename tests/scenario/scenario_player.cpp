@@ -159,8 +159,7 @@ std::optional<QString> Player::run(const Step& step)
         act([&] { window_.openDesign(step.argument); });
         break;
     case Action::Print:
-        if (!PrintDesignToPdf(window_, step.argument))
-            return QStringLiteral("cannot write the PDF \"%1\"").arg(step.argument);
+        act([&] { window_.printDesignToPdf(step.argument); });
         break;
     }
     return std::exchange(failure_, std::nullopt);
