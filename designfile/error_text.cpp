@@ -57,7 +57,7 @@ QString DesignFileErrorText(const DesignFileError& error, const QString& fileNam
         return QStringLiteral("A(z) „%1” nem közönséges fájl, hanem %2, ezért nem lehet velunka-terv.")
             .arg(fileName, fileTypeText(error.fileType));
     case Kind::NotFileName:
-        return QStringLiteral("A terv nem menthető a(z) „%1” néven: ez mappa, nem fájlnév.").arg(fileName);
+        return QStringLiteral("A terv nem menthető a(z) „%1” néven: ez mappát nevez meg, nem fájlt.").arg(fileName);
     case Kind::CannotWrite:
         return QStringLiteral("A(z) „%1” fájl nem írható: %2").arg(fileName, error.reason);
     case Kind::FileTooLarge:

@@ -558,7 +558,7 @@ void TestDesignFile::fileMessages_data()
     QTest::newRow("a device") << error(Kind::NotRegularFile, FileType::Device)
                               << "A(z) „80m.velunka” nem közönséges fájl, hanem eszköz, ezért nem lehet velunka-terv.";
     QTest::newRow("a folder's name") << error(Kind::NotFileName)
-                                     << "A terv nem menthető a(z) „80m.velunka” néven: ez mappa, nem fájlnév.";
+                                     << "A terv nem menthető a(z) „80m.velunka” néven: ez mappát nevez meg, nem fájlt.";
     QTest::newRow("a full disk") << error(Kind::CannotWrite, FileType::Other, "Nincs hely az eszközön")
                                  << "A(z) „80m.velunka” fájl nem írható: Nincs hely az eszközön";
 }
