@@ -33,7 +33,8 @@ QString reasonOf(int error)
 int createTemporary(const QString& folder, const QString& name, QByteArray& temporary)
 {
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate() & 0xffffff, 16);
+        const QString suffix =
+            QString::number(QRandomGenerator::global()->bounded(0x1000000), 16).rightJustified(6, u'0');
         temporary = QFile::encodeName(folder + QStringLiteral("/.") + name + u'.' + suffix);
         // 0666 and the umask, as for any file the user creates.
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -123,6 +123,7 @@ private slots:
     void badBytesAreRefused();
     void sizeLimitAtItsEdge();
     void savedFileOpensAgain();
+    void replacedFileKeepsItsModeAndLink();
     void unreadableFiles_data();
     void unreadableFiles();
     void unwritablePaths_data();
@@ -349,6 +350,26 @@ void TestDesignFile::savedFileOpensAgain()
     QVERIFY(!WriteDesignFile(path, other));
     QVERIFY(std::get<DesignState>(ReadDesignFile(path)) == other);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"terv.velunka"});
+}
+
+// Saving over a file of the user's keeps what the user set on it: its
+// permissions, and a symbolic link pointing to it.
+void TestDesignFile::replacedFileKeepsItsModeAndLink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath("terv.velunka");
+    const QString link = dir.filePath("link.velunka");
+    QVERIFY(!WriteDesignFile(target, DesignState{}));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(target, link));
+
+    QVERIFY(!WriteDesignFile(link, exampleDesign()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentOf(target), Example);
+    const QFile::Permissions notUser = ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    QCOMPARE(QFile::permissions(target) & notUser, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(entriesOf(dir), (QStringList{"link.velunka", "terv.velunka"}));
 }
 
 void TestDesignFile::unreadableFiles_data()
