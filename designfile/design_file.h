@@ -41,7 +41,7 @@ enum class DesignValue : std::uint8_t { Version, CoilModeName, Object, Text, Zer
 struct DesignFileError {
     enum class Kind : std::uint8_t {
         CannotRead,     // reason: the system's
-        NotRegularFile, // a folder, a named pipe, a socket or a device to open: fileType
+        NotRegularFile, // a named pipe, a socket or a device to open: fileType
         NotFileName,    // a name to save under that names a folder
         CannotWrite,    // reason: the system's
         FileTooLarge,   // a file to open of more than MaxDesignFileSize bytes

@@ -108,6 +108,8 @@ std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& by
         ::unlink(temporary.constData());
         return reasonOf(error);
     }
+    // The new file is in place by now, but the disk may not hold its name:
+    // that is told too.
     if (!syncFolder(folder))
         return reasonOf(errno);
     return std::nullopt;
