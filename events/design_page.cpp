@@ -26,22 +26,39 @@ std::string trimmed(const std::string& text)
     return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// A caption with one blank between its words, as a page is read.
+std::string pageCaption(const std::string& caption)
+{
+    return joined(wordsOf(caption));
+}
+
 // The words of a span row's caption without the closing "tól - ig =",
 // which the line's dash says instead.
 std::string spanCaption(const std::string& caption)
 {
-    std::istringstream words(caption);
-    std::vector<std::string> kept;
-    for (std::string word; words >> word;)
-        kept.push_back(word);
+    std::vector<std::string> words = wordsOf(caption);
     for (const std::string_view closing : {"=", "ig", "-", "tól"}) {
-        if (!kept.empty() && kept.back() == closing)
-            kept.pop_back();
+        if (!words.empty() && words.back() == closing)
+            words.pop_back();
     }
-    std::string joined;
-    for (const std::string& word : kept)
-        joined += (joined.empty() ? "" : " ") + word;
-    return joined;
+    return joined(words);
 }
 
 double boxValue(const std::string& text)
@@ -54,15 +71,19 @@ void addBoxLines(std::vector<std::string>& lines, const std::vector<SummaryBox>&
     for (SummaryBox box : boxes) {
         if (!holdsMoreThanBlanks(box.text))
             continue;
+        box.caption = pageCaption(box.caption);
         box.unit = PrintedUnit(trimmed(box.unit));
         lines.push_back(BoxLine(box));
     }
 }
 
+// A band-spread design's network holds all three, whatever is ticked.
 std::string switchedInLine(const PageInputs& inputs)
 {
+    const bool design = inputs.bandSpreadOption.has_value();
     std::string names;
-    for (const auto& [on, name] : {std::pair{inputs.c1, "c1"}, {inputs.c2, "c2"}, {inputs.ct, "ct"}}) {
+    for (const auto& [on, name] : {std::pair{design || inputs.c1, "c1"}, {design || inputs.c2, "c2"},
+                                   {design || inputs.ct, "ct"}}) {
         if (on)
             names += (names.empty() ? "" : ", ") + std::string(name);
     }

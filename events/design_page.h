@@ -52,9 +52,11 @@ struct PageColumns {
     std::vector<std::string> below;
 };
 
-// The left column: a BoxLine per coil box that holds more than blanks. The
+// The left column: a BoxLine per coil box that holds more than blanks, one
+// blank between the caption's words. The
 // right column: the same for the capacitors, "Bekapcsolva: c1, ct" ("nincs"
-// when none is switched in), then the two span lines. Below: the band line
+// when none is switched in; all three in a band-spread design, whose network
+// is full), then the two span lines. Below: the band line
 // when there is a band-spread design. "uH" is printed "µH", as the hints
 // write it.
 PageColumns DesignPageColumns(const PageInputs& inputs);
