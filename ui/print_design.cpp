@@ -77,14 +77,19 @@ public:
     // a new one when the rest of this page is shorter.
     double take(double height)
     {
+        makeRoom(height);
+        const double top = top_;
+        top_ += height;
+        return top;
+    }
+    // A new page when the rest of this one is shorter than `height` mm.
+    void makeRoom(double height)
+    {
         if (top_ + height > Bottom && top_ > Margin) {
             pagesAdded_ = pagesAdded_ && device_.newPage();
             top_ = Margin;
             onFirstPage_ = false;
         }
-        const double top = top_;
-        top_ += height;
-        return top;
     }
     // A gap, which the top of a page needs not.
     void skip(double height)
@@ -152,6 +157,56 @@ QStringList toQStrings(const std::vector<std::string>& lines)
     return strings;
 }
 
+const detail::BoxCaption& captionRow(TextBox box)
+{
+    return *std::ranges::find(detail::BoxCaptions, box, &detail::BoxCaption::box);
+}
+
+std::string labelText(const Form1& window, Label label)
+{
+    return window.widgets().label(label)->text().toStdString();
+}
+
+std::string boxText(const Form1& window, TextBox box)
+{
+    return window.widgets().box(box)->text().toStdString();
+}
+
+SummaryBox shownBox(const Form1& window, TextBox box)
+{
+    const detail::BoxCaption& row = captionRow(box);
+    return {labelText(window, row.caption), boxText(window, box), labelText(window, row.unit)};
+}
+
+PageSpan shownSpan(const Form1& window, TextBox left, TextBox right)
+{
+    const detail::BoxCaption& row = captionRow(left);
+    return {labelText(window, row.caption), boxText(window, left), boxText(window, right),
+            labelText(window, row.unit)};
+}
+
+// The window's design as the page's composition reads it.
+PageInputs pageInputs(const Form1& window)
+{
+    PageInputs inputs;
+    for (const TextBox box : CoilBoxes)
+        inputs.coil.push_back(shownBox(window, box));
+    for (const TextBox box : CapacitorBoxes)
+        inputs.capacitors.push_back(shownBox(window, box));
+    const FormModel& model = window.model();
+    inputs.c1 = model.check(Check1) == 1;
+    inputs.c2 = model.check(Check2) == 1;
+    inputs.ct = model.check(Check3) == 1;
+    inputs.capacitanceSpan = shownSpan(window, Text2(2), Text2(1));
+    inputs.frequencySpan = shownSpan(window, Text3, Text4);
+    const auto& press = window.lastPress();
+    if (model.check(Check9) == 1 && press && press->bandSpread.design)
+        inputs.bandSpreadOption = press->bandSpread.design->option;
+    inputs.decimalSeparator = window.decimalSeparator();
+    return inputs;
+}
+
+// Paints the design onto its pages, top to bottom.
 class PagePainter {
 public:
     PagePainter(QPainter& painter, QPagedPaintDevice& device)
@@ -159,7 +214,7 @@ public:
     {
     }
 
-    void paintHead(const Form1& window)
+    void paintDesign(const Form1& window)
     {
         painter_.setFont(pageFont(TitlePoints, true));
         paintLine(Title, Margin, Margin);
@@ -175,82 +230,21 @@ public:
     void paintSection(const PageSection& section)
     {
         flow_.skip(SectionGap);
-        painter_.setFont(pageFont(LinePoints));
-        const QStringList lines = brokenLines(painter_, units_, toQStrings(section.lines), TextWidth);
-        qsizetype first = 0;
         if (!section.title.empty()) {
-            // The title stays with the first line.
             painter_.setFont(pageFont(LinePoints, true));
-            const QStringList title = brokenLines(painter_, units_, {QString::fromStdString(section.title)},
-                                                  TextWidth);
-            for (qsizetype i = 0; i < title.size(); ++i) {
-                const bool last = i + 1 == title.size();
-                const double top = flow_.take(lineHeight() + (last && !lines.isEmpty() ? lineHeight() : 0));
-                paintLine(title[i], Margin, top);
-                if (last && !lines.isEmpty()) {
-                    painter_.setFont(pageFont(LinePoints));
-                    paintLine(lines[0], Margin, top + lineHeight());
-                    first = 1;
-                }
-            }
-            painter_.setFont(pageFont(LinePoints));
+            const QStringList title =
+                brokenLines(painter_, units_, {QString::fromStdString(section.title)}, TextWidth);
+            // The title stays on the page of the first line below it.
+            flow_.makeRoom(static_cast<double>(title.size() + 1) * lineHeight());
+            paintAcross(title);
         }
-        for (qsizetype i = first; i < lines.size(); ++i)
-            paintLine(lines[i], Margin, flow_.take(lineHeight()));
+        painter_.setFont(pageFont(LinePoints));
+        paintAcross(brokenLines(painter_, units_, toQStrings(section.lines), TextWidth));
     }
 
     bool pagesAdded() const { return flow_.pagesAdded(); }
 
 private:
-    // The window's design as the page's composition reads it.
-    static PageInputs pageInputs(const Form1& window)
-    {
-        PageInputs inputs;
-        for (const TextBox box : CoilBoxes)
-            inputs.coil.push_back(shownBox(window, box));
-        for (const TextBox box : CapacitorBoxes)
-            inputs.capacitors.push_back(shownBox(window, box));
-        const FormModel& model = window.model();
-        inputs.c1 = model.check(Check1) == 1;
-        inputs.c2 = model.check(Check2) == 1;
-        inputs.ct = model.check(Check3) == 1;
-        inputs.capacitanceSpan = shownSpan(window, Text2(2), Text2(1));
-        inputs.frequencySpan = shownSpan(window, Text3, Text4);
-        const auto& press = window.lastPress();
-        if (model.check(Check9) == 1 && press && press->bandSpread.design)
-            inputs.bandSpreadOption = press->bandSpread.design->option;
-        inputs.decimalSeparator = window.decimalSeparator();
-        return inputs;
-    }
-
-    static const detail::BoxCaption& captionRow(TextBox box)
-    {
-        return *std::ranges::find(detail::BoxCaptions, box, &detail::BoxCaption::box);
-    }
-
-    static std::string labelText(const Form1& window, Label label)
-    {
-        return window.widgets().label(label)->text().toStdString();
-    }
-
-    static std::string boxText(const Form1& window, TextBox box)
-    {
-        return window.widgets().box(box)->text().toStdString();
-    }
-
-    static SummaryBox shownBox(const Form1& window, TextBox box)
-    {
-        const detail::BoxCaption& row = captionRow(box);
-        return {labelText(window, row.caption), boxText(window, box), labelText(window, row.unit)};
-    }
-
-    static PageSpan shownSpan(const Form1& window, TextBox left, TextBox right)
-    {
-        const detail::BoxCaption& row = captionRow(left);
-        return {labelText(window, row.caption), boxText(window, left), boxText(window, right),
-                labelText(window, row.unit)};
-    }
-
     double lineHeight() const
     {
         return units_.mmOfY(QFontMetricsF(painter_.font(), painter_.device()).lineSpacing());
@@ -275,7 +269,13 @@ private:
                 paintLine(right[row], RightColumnLeft, top);
         }
         flow_.skip(BelowGap);
-        for (const QString& line : brokenLines(painter_, units_, toQStrings(columns.below), TextWidth))
+        paintAcross(brokenLines(painter_, units_, toQStrings(columns.below), TextWidth));
+    }
+
+    // Lines across the page, one below the other.
+    void paintAcross(const QStringList& lines)
+    {
+        for (const QString& line : lines)
             paintLine(line, Margin, flow_.take(lineHeight()));
     }
 
@@ -325,7 +325,7 @@ bool PrintDesign(const Form1& window, QPagedPaintDevice& device)
         return false;
     painter.setPen(Qt::black);
     PagePainter page(painter, device);
-    page.paintHead(window);
+    page.paintDesign(window);
     for (const PageSection& section : PageSections(window))
         page.paintSection(section);
     return painter.end() && page.pagesAdded();

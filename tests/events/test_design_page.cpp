@@ -52,12 +52,14 @@ private slots:
         const QString frequency = "A velunka átfogás tól - ig  =";
         QTest::newRow("capacitance: larger on the left")
             << capacitance << "447" << "147" << "pF" << "Kapacitás átfogás: 147 – 447 pF";
-        QTest::newRow("frequency: in order") << frequency << "5,51" << "9,6" << "MHz" << "A velunka átfogás: 5,51 – 9,6 MHz";
+        QTest::newRow("frequency: in order")
+            << frequency << "5,51" << "9,6" << "MHz" << "A velunka átfogás: 5,51 – 9,6 MHz";
         QTest::newRow("comma: compared as numbers, not by the digits before it")
             << frequency << "9,9" << "9,75" << "MHz" << "A velunka átfogás: 9,75 – 9,9 MHz";
         QTest::newRow("point: compared as numbers, not as texts")
             << frequency << "10.5" << "9.75" << "MHz" << "A velunka átfogás: 9.75 – 10.5 MHz";
-        QTest::newRow("exponent form") << capacitance << "1.5E+20" << "2" << "pF" << "Kapacitás átfogás: 2 – 1.5E+20 pF";
+        QTest::newRow("exponent form")
+            << capacitance << "1.5E+20" << "2" << "pF" << "Kapacitás átfogás: 2 – 1.5E+20 pF";
         QTest::newRow("blanks around a value") << capacitance << " 81,4 " << "99,4" << "pF"
                                                << "Kapacitás átfogás: 81,4 – 99,4 pF";
         QTest::newRow("left box blank: the other alone") << frequency << " " << "9,6" << "MHz"
@@ -104,11 +106,13 @@ private slots:
         QTest::addColumn<bool>("design");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("below");
-        const QString capacitors = "A cf kezdő kapacitása: 100 pF\nA cf vég kapacitása: 400 pF\nA c2 kapacitása: 33 pF\n";
+        const QString capacitors =
+            "A cf kezdő kapacitása: 100 pF\nA cf vég kapacitása: 400 pF\nA c2 kapacitása: 33 pF\n";
         const QString spans = "\nKapacitás átfogás: 100 – 400 pF\nA velunka átfogás: 5,82 – 11,64 MHz";
         QTest::newRow("no design: the ticks as they are") << false << capacitors + "Bekapcsolva: nincs" + spans << "";
         QTest::newRow("band-spread design: its full network and its band")
-            << true << capacitors + "Bekapcsolva: c1, c2, ct" + spans << "15 m: 21 – 21,45 MHz (terv: 20,75 – 21,7 MHz)";
+            << true << capacitors + "Bekapcsolva: c1, c2, ct" + spans
+            << "15 m: 21 – 21,45 MHz (terv: 20,75 – 21,7 MHz)";
     }
 
     // The coil on the left, the capacitors and the spans on the right; blank
