@@ -104,8 +104,8 @@ private:
             out_.cfTicks.push_back(x);
             std::string text = TickLabel(tick, step(cf), separator_);
             const TextSize s = size(text);
-            out_.labels.push_back(
-                {LabelRole::CfTick, std::move(text), {x - s.width / 2, area.bottom() + TickLength + TickLabelGap, s.width, s.height}});
+            const PlotRect place{x - s.width / 2, area.bottom() + TickLength + TickLabelGap, s.width, s.height};
+            out_.labels.push_back({LabelRole::CfTick, std::move(text), place});
         }
         const Axis& frequency = out_.axes.frequency;
         for (const double tick : frequency.ticks) {
@@ -113,8 +113,8 @@ private:
             out_.frequencyTicks.push_back(y);
             std::string text = TickLabel(tick, step(frequency), separator_);
             const TextSize s = size(text);
-            out_.labels.push_back({LabelRole::FrequencyTick, std::move(text),
-                                   {area.left - TickLength - TickLabelGap - s.width, y - s.height / 2, s.width, s.height}});
+            const PlotRect place{area.left - TickLength - TickLabelGap - s.width, y - s.height / 2, s.width, s.height};
+            out_.labels.push_back({LabelRole::FrequencyTick, std::move(text), place});
         }
     }
 
@@ -131,7 +131,8 @@ private:
         const std::string frequencyTitle = "f (MHz)";
         const TextSize up = size(frequencyTitle);
         const double top = area.top - up.height / 2 - Clearance - up.height;
-        out_.labels.push_back({LabelRole::FrequencyTitle, frequencyTitle, {4, std::max(top, 0.0), up.width, up.height}});
+        out_.labels.push_back(
+            {LabelRole::FrequencyTitle, frequencyTitle, {4, std::max(top, 0.0), up.width, up.height}});
     }
 
     bool isFree(const PlotRect& place) const
@@ -142,8 +143,8 @@ private:
             if (SegmentMeets(place.grown(Clearance + stroke.halfWidth), stroke.a, stroke.b))
                 return false;
         }
-        return std::ranges::none_of(out_.labels,
-                                    [&place](const PlotLabel& label) { return label.rect.grown(Clearance).overlaps(place); });
+        return std::ranges::none_of(
+            out_.labels, [&place](const PlotLabel& label) { return label.rect.grown(Clearance).overlaps(place); });
     }
 
     // The first free place, or the first place when none is free.

@@ -134,7 +134,8 @@ CurveLayout paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve,
 
 }  // namespace
 
-CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator)
+CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve,
+                             std::string_view decimalSeparator)
 {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);

@@ -113,9 +113,9 @@ private slots:
         QCOMPARE(SentenceOf(NoCurve::None), std::string_view());
         std::set<std::string_view> sentences;
         for (int reason = 1; reason <= static_cast<int>(LastNoCurve); ++reason) {
-            const auto rows = std::ranges::count(NoCurveSentences, static_cast<NoCurve>(reason), &NoCurveSentence::reason);
-            QCOMPARE(rows, 1);
-            sentences.insert(SentenceOf(static_cast<NoCurve>(reason)));
+            const NoCurve named = static_cast<NoCurve>(reason);
+            QCOMPARE(std::ranges::count(NoCurveSentences, named, &NoCurveSentence::reason), 1);
+            sentences.insert(SentenceOf(named));
         }
         QCOMPARE(sentences.size(), std::size(NoCurveSentences));
         QVERIFY(!sentences.contains(std::string_view()));
@@ -129,7 +129,8 @@ private slots:
         test::addRowUnderEachSeparator("no points: the reason", 0,
             QString("Nincs mit rajzolni: a „Törlés” kiürítette a mezőket, azóta nem volt számítás."));
         test::addRowUnderEachSeparator("one point: a single value", 1,
-            QString("A cf kezdő és vég kapacitása egyenlő, így a hangolási tartomány egyetlen frekvencia: 11_55 MHz."));
+            QString("A cf kezdő és vég kapacitása egyenlő, így a hangolási tartomány egyetlen frekvencia: "
+                    "11_55 MHz."));
         test::addRowUnderEachSeparator("two points: nothing to say", 2, QString());
     }
 
@@ -160,7 +161,8 @@ private slots:
         QCOMPARE(curve.points.front().cf, 100.0);
         const CurveAxes axes = AxesOf(curve);
         QVERIFY(axes.cf.from < 100 && axes.cf.to > 100);
-        QVERIFY(axes.frequency.from < curve.points.front().frequency && axes.frequency.to > curve.points.front().frequency);
+        const double frequency = curve.points.front().frequency;
+        QVERIFY(axes.frequency.from < frequency && axes.frequency.to > frequency);
     }
 
     void segmentMeets_data()
