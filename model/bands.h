@@ -23,7 +23,7 @@ struct Band {
     double upperLimit;  // MHz
     std::string_view pictureLine;    // the band picture's line
     std::string_view optionCaption;  // the caption of the band's option button
-    std::string_view name;           // as the printed page names it
+    std::string_view name;           // as a ham names it, on the tuning curve and the printed page
 };
 
 inline constexpr std::array<Band, 5> Bands{{

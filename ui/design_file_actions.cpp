@@ -70,7 +70,7 @@ bool Form1::openDesign(const QString& path)
         showFileMessage(OpenTitle, DesignFileErrorText(DesignFileError{}, path));
         return false;
     }
-    forgetLastPress();
+    forgetLastPress(NoCurve::DesignOpened);
     lastDesignFile_ = path;
     return true;
 }

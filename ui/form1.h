@@ -98,7 +98,7 @@ private:
     // The accuracy hint and the copied design.
     void setUpDesignCopy();
     void showPress(const SolveReport& report);
-    void forgetLastPress();
+    void forgetLastPress(NoCurve why);
     void showPressHints();
     void showResultMenu(QLineEdit* box, const QPoint& position);
     void copyDesign();
@@ -115,6 +115,7 @@ private:
     QList<QAction*> designFileActions_;  // save, open, print: children of the window
     QString lastDesignFile_;  // where the file dialogs start
     std::optional<SolveReport> lastPress_;
+    NoCurve whyNoPress_ = NoCurve::NoPressYet;  // what made the last press stale
     TuningCurveWindow* tuningCurveWindow_ = nullptr;  // made when first shown
 };
 

@@ -201,7 +201,7 @@ void TestAsBuiltHint::tuningCurve()
         QVERIFY(curve.points[i].frequency < curve.points[i - 1].frequency);
     QVERIFY(curve.band && curve.band->low == 14.0 && curve.band->high == 14.35);
     QVERIFY(curve.edges && curve.edges->low == 13.75 && curve.edges->high == 14.6);
-    QVERIFY(curve.emptyReason.empty());
+    QCOMPARE(curve.emptyReason, NoCurve::None);
     Press coil(",");
     const TuningCurve coilCurve = BuiltTuningCurve(coilRun(coil));
     QVERIFY(coilCurve.points.back().frequency == *AsBuiltOf(coilRun(coil)).fLow);
@@ -213,12 +213,10 @@ void TestAsBuiltHint::noTuningCurve()
     Press press(",");
     const TuningCurve noNetwork = BuiltTuningCurve(coilRun(press, "", ""));
     QVERIFY(noNetwork.points.empty());
-    QCOMPARE(q(noNetwork.emptyReason),
-             QString("Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív kapacitása."));
+    QCOMPARE(noNetwork.emptyReason, NoCurve::NoCapacitance);
     const TuningCurve nothing = BuiltTuningCurve(SolveReport{});
     QVERIFY(nothing.points.empty());
-    QCOMPARE(q(nothing.emptyReason),
-             QString("Nincs mit rajzolni: ebben a számításban nem készült sem tekercs, sem sávterv."));
+    QCOMPARE(nothing.emptyReason, NoCurve::NothingBuilt);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestAsBuiltHint)

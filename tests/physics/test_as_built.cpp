@@ -142,6 +142,8 @@ private slots:
     void endWithoutCapacitanceIsLeftOut();
     void notFiniteIsLeftOut();
     void listing();
+    void selfResonanceWarning_data();
+    void selfResonanceWarning();
 };
 
 void TestAsBuilt::againstReference_data()
@@ -298,6 +300,34 @@ void TestAsBuilt::listing()
     for (const AsBuiltField& field : AsBuiltFields)
         empty.append(field.name).append("\t\n");
     QCOMPARE(AsBuiltListing(AsBuiltOf(SolveReport{})), empty);
+}
+
+// The warning starts at a third of the self-resonance: 100 turns of 0,1 mm
+// on 30 mm (1,76 pF of its own), its top tuned by cf start. The rows lie on
+// either side of a third, the first one below half, where a warning from
+// half the self-resonance on would stay silent.
+void TestAsBuilt::selfResonanceWarning_data()
+{
+    QTest::addColumn<QString>("cfStart");
+    QTest::addColumn<double>("shareAbove");  // of the self-resonance, that fHigh lies above
+    QTest::addColumn<double>("shareBelow");  // and below
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("between a third and a half") << "9" << 1.0 / 3 << 0.5 << true;
+    QTest::newRow("below a third") << "20" << 0.25 << 1.0 / 3 << false;
+}
+
+void TestAsBuilt::selfResonanceWarning()
+{
+    QFETCH(QString, cfStart);
+    QFETCH(double, shareAbove);
+    QFETCH(double, shareBelow);
+    QFETCH(bool, warns);
+    const PressInput input{.text0 = "100", .wire = "0,1", .former = "30", .cfStart = cfStart, .cfEnd = "100"};
+    const AsBuilt values = AsBuiltOf(pressOnce(input, ","));
+    QVERIFY(values.fHigh && values.selfResonance && values.srfWarning);
+    const double share = *values.fHigh / *values.selfResonance;
+    QVERIFY2(share > shareAbove && share < shareBelow, qPrintable(QString::number(share)));
+    QCOMPARE(*values.srfWarning, warns);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestAsBuilt)

@@ -122,11 +122,11 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
             return step;
         }
     }
-    if (command == QLatin1String("asbuilt")) {
+    if (command == QLatin1String("asbuilt") || command == QLatin1String("curve")) {
         if (hasArgument)
-            return QStringLiteral("asbuilt takes no argument");
+            return QStringLiteral("%1 takes no argument").arg(command);
         Step step;
-        step.action = Action::AsBuilt;
+        step.action = command == QLatin1String("asbuilt") ? Action::AsBuilt : Action::Curve;
         return step;
     }
     if (command == QLatin1String("hint")) {

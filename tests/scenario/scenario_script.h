@@ -14,7 +14,7 @@
 
 namespace velunka::scenario {
 
-enum class Action { Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print };
+enum class Action { Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Curve, Save, Open, Print };
 
 struct Step {
     int line = 0;
