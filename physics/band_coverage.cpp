@@ -34,7 +34,7 @@ ExactBandNetwork SolveBandNetwork(const Band& band, CfRange cf)
     return {u - cf.start, A * u / (u - A)};
 }
 
-std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance)
+std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance, double)
 {
     const ExactBandNetwork exact = SolveBandNetwork(band, cf);
     if (!(exact.c1 >= 0 && exact.c2 >= 1 && std::isfinite(exact.c1) && std::isfinite(exact.c2)))
@@ -50,7 +50,7 @@ std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, dou
                 continue;
             const double margin = BandMargin(band, *range.low, *range.high);
             if (!best || margin > bestMargin) {
-                best = BandProposal{c1, c2, *range.low, *range.high, CoversBand(band, *range.low, *range.high)};
+                best = BandProposal{c1, c2, *range.low, *range.high, CoversBand(band, *range.low, *range.high), CoverageObstacle::None};
                 bestMargin = margin;
             }
         }
