@@ -15,9 +15,6 @@ namespace velunka {
 
 namespace {
 
-// Self-resonance warns when the tank is tuned above a third of it.
-constexpr double SelfResonanceMargin = 3;
-
 std::optional<double> finite(double value)
 {
     return std::isfinite(value) ? std::optional(value) : std::nullopt;

@@ -13,6 +13,10 @@
 
 namespace velunka {
 
+// The self-resonance warns when the tank is tuned above this fraction of it:
+// above a third, the coil is no longer a plain inductance.
+inline constexpr double SelfResonanceMargin = 3;
+
 // Each value is left out where it does not apply or is no finite number.
 struct AsBuilt {
     // The coil, when DescribedCoil gives one.
