@@ -72,6 +72,10 @@ void describeDesign(AsBuilt& out, const BandDesignReport& design, CfRange cf)
         out.proposedFLow = proposal->fLow;
         out.proposedFHigh = proposal->fHigh;
         out.proposedCovered = proposal->covered;
+        if (!proposal->covered) {
+            out.proposedObstacle = proposal->obstacle;
+            out.proposedReachableCfStart = proposal->reachableCfStart;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // built from the values it shows really covers its band.
 #pragma once
 
+#include "physics/capacitor_search.h"
 #include "solve/solve.h"
 
 #include <optional>
@@ -43,6 +44,10 @@ struct AsBuilt {
     std::optional<double> proposedFLow;     // MHz
     std::optional<double> proposedFHigh;
     std::optional<bool> proposedCovered;
+    // Why the proposal does not cover, and with CfStartTooLarge the cf start
+    // at which the band becomes reachable; not in the listing.
+    std::optional<CoverageObstacle> proposedObstacle;
+    std::optional<double> proposedReachableCfStart;
 };
 
 // From what the press computed, and nothing else. A default SolveReport (no
