@@ -68,6 +68,11 @@ struct CoilSearchResult {
     CoilConstraint stoppedBy = CoilConstraint::None;
 };
 
+// The coil of one former and wire: its turns for the inductance and its
+// values, `passes` set by the constraints. Nothing when no turn count up to
+// 5000 reaches the inductance or its values are no finite numbers.
+std::optional<CoilProposal> WoundCoil(const CoilSearchSettings& settings, double formerMm, double wireMm);
+
 CoilSearchResult SearchCoils(const CoilSearchSettings& settings);
 
 }  // namespace velunka
