@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace velunka {
 
@@ -34,28 +33,21 @@ ExactBandNetwork SolveBandNetwork(const Band& band, CfRange cf)
     return {u - cf.start, A * u / (u - A)};
 }
 
-std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance)
+std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance, double stray)
 {
-    const ExactBandNetwork exact = SolveBandNetwork(band, cf);
-    if (!(exact.c1 >= 0 && exact.c2 >= 1 && std::isfinite(exact.c1) && std::isfinite(exact.c2)))
+    const double ct = band.ct;
+    const CapacitorSearchSettings whole{.series = PartSeries::WholePf,
+                                        .maxParts = 1,
+                                        .tolerancePercent = 0,
+                                        .ctMin = ct,
+                                        .ctMax = ct,
+                                        .inductance = inductance,
+                                        .stray = stray};
+    const CapacitorSearchResult result = SearchCapacitors(band, cf, whole);
+    if (result.best.empty())
         return std::nullopt;
-    std::optional<BandProposal> best;
-    double bestMargin = -std::numeric_limits<double>::infinity();
-    // In the order of the tie rule: c1 up, then c2 up; only a larger margin
-    // takes the place of an earlier pair.
-    for (const double c1 : {std::floor(exact.c1), std::ceil(exact.c1)}) {
-        for (const double c2 : {std::floor(exact.c2), std::ceil(exact.c2)}) {
-            const TankRange range = TuningRange(BandTank(band, inductance, c1, c2, cf));
-            if (!range.low || !range.high)
-                continue;
-            const double margin = BandMargin(band, *range.low, *range.high);
-            if (!best || margin > bestMargin) {
-                best = BandProposal{c1, c2, *range.low, *range.high, CoversBand(band, *range.low, *range.high)};
-                bestMargin = margin;
-            }
-        }
-    }
-    return best;
+    const CapacitorProposal& best = result.best.front();
+    return BandProposal{best.c1, best.c2, best.fLow, best.fHigh, best.covers, result.obstacle, result.reachableCfStart};
 }
 
 }  // namespace velunka
