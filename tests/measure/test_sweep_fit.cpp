@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(velunka::test::Noise)
 
 namespace {
 
-constexpr int Points = 401;
+constexpr int Points = 1001;  // a network analyser's long sweep
 
 double relativeError(double measured, double known)
 {
