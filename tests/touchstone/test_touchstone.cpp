@@ -2,6 +2,7 @@
 // The Touchstone reader: every form of a one-port file that a network
 // analyser writes, read back to the sweep it was written from; every refusal
 // with its line; reading from disk without blocking; and real files.
+#include "measure/measure.h"
 #include "tests/measure/sweep_generator.h"
 #include "tests/test_main.h"
 #include "touchstone/touchstone.h"
@@ -307,7 +308,11 @@ void TestTouchstone::realFiles_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("last");
-    QTest::newRow("wire") << "wire-200-300.s1p" << 101 << 200e6 << 300e6;
+    QTest::addColumn<bool>("coil");       // whether it is a coil that the fit finds
+    QTest::addColumn<bool>("resonance");  // whether |S11| dips in it
+    // A wire, whose reactance falls as the frequency rises: no coil with a
+    // capacitance across, and |S11| is flat but for the analyser's noise.
+    QTest::newRow("wire") << "wire-200-300.s1p" << 101 << 200e6 << 300e6 << false << false;
 }
 
 void TestTouchstone::realFiles()
@@ -316,6 +321,8 @@ void TestTouchstone::realFiles()
     QFETCH(int, points);
     QFETCH(double, first);
     QFETCH(double, last);
+    QFETCH(bool, coil);
+    QFETCH(bool, resonance);
     const std::string path = QDir(QStringLiteral(VELUNKA_REAL_SWEEPS)).filePath(name).toStdString();
     const Sweep sweep = sweepOf(ReadTouchstoneFile(path));
     QCOMPARE(sweep.frequencies.size(), std::size_t(points));
@@ -326,6 +333,10 @@ void TestTouchstone::realFiles()
     // the analyser's calibration.
     for (const std::complex<double> s11 : sweep.s11)
         QVERIFY(std::abs(s11) < 1.02);
+    const MeasureOutcome fitted = MeasureSweep(sweep, MeasureWay::SweepCoil, MeasureContext{});
+    QCOMPARE(std::holds_alternative<Measurement>(fitted), coil);
+    const MeasureOutcome dip = MeasureSweep(sweep, MeasureWay::SweepLoop, MeasureContext{});
+    QCOMPARE(std::holds_alternative<Measurement>(dip), resonance);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestTouchstone)
