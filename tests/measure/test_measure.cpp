@@ -32,7 +32,7 @@ double relativeError(double measured, double known)
     return std::abs(measured - known) / std::abs(known);
 }
 
-const Measurement& measurementOf(const MeasureOutcome& outcome)
+Measurement measurementOf(const MeasureOutcome& outcome)
 {
     if (const auto* error = std::get_if<MeasureError>(&outcome))
         qFatal("refused: %s", MeasureErrorText(*error).c_str());

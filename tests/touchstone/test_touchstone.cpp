@@ -29,7 +29,7 @@ Sweep knownSweep()
     return velunka::test::SweepOf(velunka::test::CoilWithQ(2.2e-6, 3e-12, 80), 3e6, 100e6, 40);
 }
 
-const Sweep& sweepOf(const TouchstoneResult& result)
+Sweep sweepOf(const TouchstoneResult& result)
 {
     if (const auto* error = std::get_if<TouchstoneError>(&result))
         qFatal("refused: %s", TouchstoneErrorText(*error, "test.s1p").c_str());
