@@ -140,10 +140,10 @@ void TestTouchstone::optionLine()
 }
 
 // Comments after "!", values split over lines or several points on one,
-// blanks of every kind, CR LF line ends.
+// blanks of every kind, CR LF line ends, a byte order mark.
 void TestTouchstone::layoutOfTheData()
 {
-    const std::string text = "! a sweep\r\n  # MHz S RI R 50 ! the options\r\n"
+    const std::string text = "\xEF\xBB\xBF! a sweep\r\n  # MHz S RI R 50 ! the options\r\n"
                              "1 0.5\t0.25 2 0.5 0.25\r\n3\r\n0.5 0.25 ! a comment\r\n"
                              "4 0.5 0.25\n5 0.5 0.25 6 0.5 0.25 7 0.5 0.25\n\n! end of a line\n"
                              "8 +0.5 0.25\n9 0.5E0 25e-2\n10 .5 0.25\n";
