@@ -231,8 +231,8 @@ std::optional<MeasureError> notPositive(std::initializer_list<std::pair<std::str
     return std::nullopt;
 }
 
-// The network capacitance from the context, or the stray the model gives:
-// the capacitance across the network that a way with none of its own corrects with.
+// The capacitance across the network for a way that measures none: the
+// model's self-capacitance of the context's coil, or nothing without a coil.
 double modelStray(const MeasureContext& context)
 {
     const std::optional<CoilModel> model = coilModelOf(context);
