@@ -4,14 +4,19 @@
 // turn, on the same inputs. Prints one row per press: its time, the plain
 // loop's time and their ratio. Two presses also compute the as-built values
 // of the coil or the design, as the window does after every press. Then the
-// parts searches, each against its goal.
+// parts searches, each against its goal. A last row reads a network
+// analyser's sweep of 1,001 points from its Touchstone text and fits the
+// coil to it, as the measurement window does.
 #include "events/events.h"
 #include "model/form_model.h"
 #include "numtext/number_text.h"
+#include "measure/measure.h"
 #include "physics/as_built.h"
 #include "physics/capacitor_search.h"
 #include "physics/coil_search.h"
 #include "solve/solve.h"
+#include "tests/measure/sweep_generator.h"
+#include "touchstone/touchstone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +37,8 @@ constexpr double AsBuiltGoalSeconds = 20e-6; // the most with the as-built value
 // After a band-spread design the as-built values hold the whole-pF proposal,
 // a search over every c1 from none to 1000 pF and c2 from 1 to 1000 pF.
 constexpr double AsBuiltDesignGoalSeconds = 500e-6;
+constexpr double SweepGoalSeconds = 20e-3;   // the most for reading and fitting a sweep
+constexpr int SweepPoints = 1001;
 
 // A band-spread design that fails would open the message box; here nothing
 // waits for it.
@@ -241,6 +248,37 @@ void timePlainSearch(benchmark::State& state, const PressCase& press)
     }
 }
 
+// A 20 m coil with the noise of a small analyser, from a tenth of its
+// self-resonance to 1.5 times it, as the analyser saves it.
+std::string sweepFile()
+{
+    const test::KnownCoil coil = test::CoilWithQ(2.2e-6, 3e-12, 150);
+    const double srf = coil.selfResonance();
+    test::TouchstoneStyle style;
+    style.unit = "Hz";
+    return test::TouchstoneText(test::SweepOf(coil, 0.1 * srf, 1.5 * srf, SweepPoints, test::VnaNoise), style);
+}
+
+void timeSweep(benchmark::State& state)
+{
+    const std::string file = sweepFile();
+    for (auto _ : state) {
+        const TouchstoneResult read = ParseTouchstone(file, 1);
+        if (!std::holds_alternative<Sweep>(read)) {
+            state.SkipWithError("the sweep was not read");
+            return;
+        }
+        MeasureOutcome outcome = MeasureSweep(std::get<Sweep>(read), MeasureWay::SweepCoil, MeasureContext{});
+        if (!std::holds_alternative<Measurement>(outcome) || std::get<Measurement>(outcome).poorFit) {
+            state.SkipWithError("the sweep was not fitted");
+            return;
+        }
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+constexpr const char* SweepName = "sweep/read and fit 1001 points";
+
 // Keeps the median time of each benchmark, in seconds, by name.
 class MedianCollector : public benchmark::BenchmarkReporter {
 public:
@@ -287,6 +325,7 @@ void registerBenchmarks()
             benchmark::RegisterBenchmark(loopName(press).c_str(), timePlainSearch, press)
                 ->Repetitions(5)->ReportAggregatesOnly()->MinTime(0.1);
     }
+    benchmark::RegisterBenchmark(SweepName, timeSweep)->Repetitions(5)->ReportAggregatesOnly()->MinTime(0.1);
 }
 
 // One cell of the table: a time in microseconds, a ratio, or "-" when it is missing.
@@ -319,6 +358,11 @@ void printTable(const MedianCollector& results)
         printCell("%15.3f", time ? std::optional(*time * 1e3) : std::nullopt);
         std::printf("%12.0f%8s\n", parts.goalSeconds * 1e3, !time ? "-" : *time < parts.goalSeconds ? "yes" : "NO");
     }
+    const std::optional<double> sweepTime = results.find(SweepName);
+    std::printf("%-28s", "sweep, read and fit 1001");
+    printCell("%15.3f", sweepTime ? std::optional(*sweepTime * 1e6) : std::nullopt);
+    std::printf("%15s%15s%12.0f%8s\n", "-", "-", SweepGoalSeconds * 1e6,
+                !sweepTime ? "-" : *sweepTime < SweepGoalSeconds ? "yes" : "NO");
     for (const auto& [name, message] : results.errors)
         std::printf("%s: %s\n", name.c_str(), message.c_str());
 }

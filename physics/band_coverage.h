@@ -39,6 +39,12 @@ struct BandProposal {
     std::optional<double> reachableCfStart;  // pF, with CfStartTooLarge
 };
 
+// The same with a measured coil: the network's targets at the band's edges
+// f2 (cf start) and f1 (cf end) become 1 / (ω² L) − stray − ct, L the
+// measured inductance in µH and stray the capacitance in pF that the
+// measurement found across the network.
+ExactBandNetwork SolveMeasuredBandNetwork(const Band& band, CfRange cf, double inductance, double stray);
+
 // The whole-pF c1 (0 to 1000, 0 leaving it out) and c2 (1 to 1000) whose
 // tank (the given inductance in µH, the band's ct fixed, the stray in pF
 // across) covers the band with the smallest f_high / f_low, or, when none
