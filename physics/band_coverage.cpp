@@ -47,7 +47,7 @@ std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, dou
     if (result.best.empty())
         return std::nullopt;
     const CapacitorProposal& best = result.best.front();
-    return BandProposal{best.c1, best.c2, best.fLow, best.fHigh, best.covers, result.obstacle};
+    return BandProposal{best.c1, best.c2, best.fLow, best.fHigh, best.covers, result.obstacle, result.reachableCfStart};
 }
 
 }  // namespace velunka

@@ -36,6 +36,7 @@ struct BandProposal {
     double fHigh;  // MHz, cf at its start
     bool covered;
     CoverageObstacle obstacle;  // why not, when not covered
+    std::optional<double> reachableCfStart;  // pF, with CfStartTooLarge
 };
 
 // The whole-pF c1 (0 to 1000, 0 leaving it out) and c2 (1 to 1000) whose

@@ -4,6 +4,8 @@
 // module's inductance, self-capacitance and resistance.
 #pragma once
 
+#include "physics/as_built.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -33,7 +35,7 @@ struct CoilSearchSettings {
     double fHigh = 0;        // geometric middle Q is ranked at
     std::optional<double> typedFormerMm;  // a former and a wire of the user's own,
     std::optional<double> typedWireMm;    // searched beside the lists
-    double srfFactor = 3;    // the self-resonance must be at least this × fHigh
+    double srfFactor = SelfResonanceMargin;  // the self-resonance at least this × fHigh
 };
 
 struct CoilProposal {
