@@ -292,6 +292,7 @@ QWidget* PartsWindow::buildCapacitorPart()
     capacitorNote_ = new QLabel;
     capacitorNote_->setWordWrap(true);
     capacitorTable_ = makeTable(CapacitorHeaders, CapacitorColumns);
+    capacitorTable_->setObjectName(QStringLiteral("capacitors"));
     connect(capacitorTable_, &QTableWidget::cellClicked, this, [this](int row, int) { chooseCapacitors(row); });
     spreadView_ = new ToleranceSpreadView(decimalSeparator_, this);
     writeCapacitors_ = new QPushButton(WriteCaption);
@@ -328,6 +329,7 @@ QWidget* PartsWindow::buildCoilPart()
     coilNote_ = new QLabel;
     coilNote_->setWordWrap(true);
     coilTable_ = makeTable(CoilHeaders, CoilColumns);
+    coilTable_->setObjectName(QStringLiteral("coils"));
     connect(coilTable_, &QTableWidget::cellClicked, this, [this](int row, int) { chooseCoil(row); });
     writeCoil_ = new QPushButton(WriteCaption);
     writeCoil_->setAccessibleName(QStringLiteral("Tekercs beírása a főablakba"));

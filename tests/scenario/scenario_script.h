@@ -14,7 +14,11 @@
 
 namespace velunka::scenario {
 
-enum class Action { Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print };
+enum class Action {
+    Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print,
+    // The parts window: its settings, its two tables, its notes, its write-back.
+    Parts, Proposals, Coils, PartsNotes, WriteBack,
+};
 
 struct Step {
     int line = 0;
@@ -22,6 +26,10 @@ struct Step {
     QString argument;  // the control of type, click and hint, the file of screenshot, plot, save, open, print
     QString text;      // what type puts into its box
     QKeyCombination keys;  // what key presses
+    // parts: the series (pF, E6, E12, E24), then TOL PARALLEL CTMIN CTMAX
+    // and STRAY when given; coils: K when given; writeback: the table
+    // ("proposal" or "coil") in argument and the row (1 to 3).
+    std::vector<double> numbers;
 };
 
 // What a control name stands for in the window the scenario plays against.
