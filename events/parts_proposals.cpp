@@ -163,7 +163,7 @@ std::array<std::string, CapacitorColumns> CapacitorRow(const CapacitorProposal& 
             PartsText(proposal.c2Parts, sep),
             fixed(proposal.ct, 1, sep) + " pF",
             fixed(proposal.fLow, 3, sep) + " – " + fixed(proposal.fHigh, 3, sep) + " MHz",
-            fixed(proposal.worstMargin * 100, 2, sep) + "%",
+            fixed(proposal.worstMargin * 100, 3, sep) + "%",
             std::string(igenNem(proposal.covers))};
 }
 

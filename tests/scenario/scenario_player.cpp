@@ -180,6 +180,10 @@ std::optional<QString> Player::run(const Step& step)
         break;
     case Action::WriteBack:
         return writeBack(step);
+    case Action::PartsScreenshot:
+        if (!partsWindow().grab().save(step.argument, "PNG"))
+            return QStringLiteral("cannot write the screenshot \"%1\"").arg(step.argument);
+        break;
     }
     return std::exchange(failure_, std::nullopt);
 }

@@ -39,6 +39,7 @@ constexpr FileCommand FileCommands[] = {
     {"save", Action::Save},
     {"open", Action::Open},
     {"print", Action::Print},
+    {"partsshot", Action::PartsScreenshot},
 };
 
 // One line's step, or what is wrong with the line.

@@ -17,7 +17,7 @@ namespace velunka::scenario {
 enum class Action {
     Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print,
     // The parts window: its settings, its two tables, its notes, its write-back.
-    Parts, Proposals, Coils, PartsNotes, WriteBack,
+    Parts, Proposals, Coils, PartsNotes, WriteBack, PartsScreenshot,
 };
 
 struct Step {
