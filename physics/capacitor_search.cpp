@@ -430,9 +430,10 @@ Ranking bestScoring(const Problem& p, const std::vector<Value>& c1s, const std::
 }
 
 // The continuous problem: some c1 ≥ 0 and c2 > 0 with each within
-// ±tolerance % of its value reach margin 0 with x between xMin and xMax.
-// c1 on a fine logarithmic grid; for each, c2's bounds are closed-form.
-bool continuousCovers(const Problem& p, double cfStart, double xMin, double xMax, double tolerancePercent)
+// ±tolerance % of its value reach margin 0 with x between xMin and xMax and
+// cf's travel cf. c1 on a fine logarithmic grid; for each, c2's bounds are
+// closed-form.
+bool continuousCovers(const Problem& p, CfRange cf, double xMin, double xMax, double tolerancePercent)
 {
     const double t = tolerancePercent / 100;
     constexpr int GridPoints = 600;
@@ -440,43 +441,48 @@ bool continuousCovers(const Problem& p, double cfStart, double xMin, double xMax
         const double c1 = i < 0 ? 0 : 0.01 * std::pow(1e6, i / double(GridPoints - 1));
         const double low = c1 * (1 - t);
         const double high = c1 * (1 + t);
-        const double reach = seriesAtLeast(p.cf.end + low, p.cA - xMax);
-        const double travel = travelAtLeast(cfStart + high, p.cf.end + high, p.cA - p.cB);
+        const double reach = seriesAtLeast(cf.end + low, p.cA - xMax);
+        const double travel = travelAtLeast(cf.start + high, cf.end + high, p.cA - p.cB);
         const double room = p.cB - xMin;
-        const double u = cfStart + high;
+        const double u = cf.start + high;
         if (room <= 0)
             continue;
         const double top = room >= u ? Infinity : room * u / (u - room);
-        if (std::max(reach, travel) / (1 - t) <= top / (1 + t))
+        const double least = std::max(reach, travel) / (1 - t);
+        if (std::isfinite(least) && least <= top / (1 + t))
             return true;
     }
     return false;
 }
 
+// The first constraint of the continuous problem that no c1 and c2 meet:
+// cf's travel wherever it starts, cf's start with its travel kept, the
+// trimmer's range, the tolerance; or none, when only the series' steps
+// stand in the way.
 void explain(const Problem& p, CapacitorSearchResult& result)
 {
-    const double free = 1e9;  // pF: a trimmer without bounds
+    const double unbounded = 1e9;  // pF: a trimmer without bounds
     const double stray = p.settings.stray;
-    if (!continuousCovers(p, p.cf.start, stray, free, 0)) {
-        if (p.cA - p.cB >= p.cf.end - p.cf.start) {
+    const double span = p.cf.end - p.cf.start;
+    const auto startingAt = [span](double start) { return CfRange{start, start + span}; };
+    if (!continuousCovers(p, p.cf, stray, unbounded, 0)) {
+        if (!continuousCovers(p, startingAt(0), stray, unbounded, 0)) {
             result.obstacle = CoverageObstacle::CfTravelTooShort;
             return;
         }
         result.obstacle = CoverageObstacle::CfStartTooLarge;
         double reachable = 0;
         double unreachable = p.cf.start;
-        if (continuousCovers(p, 0, stray, free, 0)) {
-            for (int i = 0; i < 60; ++i) {
-                const double mid = (reachable + unreachable) / 2;
-                (continuousCovers(p, mid, stray, free, 0) ? reachable : unreachable) = mid;
-            }
-            result.reachableCfStart = reachable;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (reachable + unreachable) / 2;
+            (continuousCovers(p, startingAt(mid), stray, unbounded, 0) ? reachable : unreachable) = mid;
         }
+        result.reachableCfStart = reachable;
         return;
     }
-    if (!continuousCovers(p, p.cf.start, p.xMin(), p.xMax(), 0))
+    if (!continuousCovers(p, p.cf, p.xMin(), p.xMax(), 0))
         result.obstacle = CoverageObstacle::TrimmerRange;
-    else if (!continuousCovers(p, p.cf.start, p.xMin(), p.xMax(), p.settings.tolerancePercent))
+    else if (!continuousCovers(p, p.cf, p.xMin(), p.xMax(), p.settings.tolerancePercent))
         result.obstacle = CoverageObstacle::Tolerance;
     else
         result.obstacle = CoverageObstacle::SeriesSteps;

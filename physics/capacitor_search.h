@@ -70,8 +70,8 @@ struct CapacitorProposal {
 // c1 ≥ 0 and c2 > 0, not only buyable ones).
 enum class CoverageObstacle {
     None,             // a candidate covers
-    CfStartTooLarge,  // cf's start capacitance alone puts the top of the band out of reach
-    CfTravelTooShort, // cf's travel cannot span the band whatever c1 and c2
+    CfStartTooLarge,  // cf's start capacitance alone is too large: a smaller one, same travel, could
+    CfTravelTooShort, // cf's travel cannot span the band whatever c1, c2 and cf's start
     TrimmerRange,     // it could with a trimmer of another range
     Tolerance,        // nominal values could, but not at every tolerance
     SeriesSteps,      // values in between the series' steps could
@@ -83,8 +83,8 @@ struct CapacitorSearchResult {
     // then the smaller sum; when none covers, by the highest worst margin.
     std::vector<CapacitorProposal> best;
     CoverageObstacle obstacle = CoverageObstacle::None;
-    // pF: with CfStartTooLarge, the largest cf start (cf end kept) at which
-    // the band becomes reachable; nothing otherwise.
+    // pF: with CfStartTooLarge, the largest cf start at which the band
+    // becomes reachable, cf's travel kept; nothing otherwise.
     std::optional<double> reachableCfStart;
 };
 

@@ -45,7 +45,7 @@ std::optional<double> turnsFor(double inductance, double wireMm, double formerMm
     return std::abs(L(below) - inductance) <= std::abs(L(above) - inductance) ? below : above;
 }
 
-std::optional<CoilProposal> coilOf(const CoilSearchSettings& s, double formerMm, double wireMm)
+std::optional<CoilProposal> valuedCoil(const CoilSearchSettings& s, double formerMm, double wireMm)
 {
     const std::optional<double> turns = turnsFor(s.inductance, wireMm, formerMm);
     if (!turns)
@@ -111,6 +111,14 @@ std::vector<double> withTyped(const std::array<double, N>& list, std::optional<d
 
 }  // namespace
 
+std::optional<CoilProposal> WoundCoil(const CoilSearchSettings& settings, double formerMm, double wireMm)
+{
+    std::optional<CoilProposal> coil = valuedCoil(settings, formerMm, wireMm);
+    if (coil)
+        coil->passes = lengthToDiameterFits(*coil) && selfResonanceFits(*coil, settings);
+    return coil;
+}
+
 CoilSearchResult SearchCoils(const CoilSearchSettings& s)
 {
     if (!(s.inductance > 0 && std::isfinite(s.inductance) && s.fLow > 0 && s.fHigh >= s.fLow
@@ -119,10 +127,8 @@ CoilSearchResult SearchCoils(const CoilSearchSettings& s)
     std::vector<CoilProposal> coils;
     for (const double former : withTyped(CoilFormersMm, s.typedFormerMm)) {
         for (const double wire : withTyped(EnamelledWiresMm, s.typedWireMm)) {
-            if (std::optional<CoilProposal> coil = coilOf(s, former, wire)) {
-                coil->passes = lengthToDiameterFits(*coil) && selfResonanceFits(*coil, s);
+            if (std::optional<CoilProposal> coil = WoundCoil(s, former, wire))
                 coils.push_back(*coil);
-            }
         }
     }
     if (coils.empty())

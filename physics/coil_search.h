@@ -33,8 +33,8 @@ struct CoilSearchSettings {
     double inductance = 0;   // µH wanted
     double fLow = 0;         // MHz: the band's or the tank's range, whose
     double fHigh = 0;        // geometric middle Q is ranked at
-    std::optional<double> typedFormerMm;  // a former and a wire of the user's own,
-    std::optional<double> typedWireMm;    // searched beside the lists
+    std::optional<double> typedFormerMm = std::nullopt;  // a former and a wire of the user's own,
+    std::optional<double> typedWireMm = std::nullopt;    // searched beside the lists
     double srfFactor = SelfResonanceMargin;  // the self-resonance at least this × fHigh
 };
 
@@ -67,6 +67,11 @@ struct CoilSearchResult {
     std::vector<CoilProposal> best;
     CoilConstraint stoppedBy = CoilConstraint::None;
 };
+
+// The coil of one former and wire: its turns for the inductance and its
+// values, `passes` set by the constraints. Nothing when no turn count up to
+// 5000 reaches the inductance or its values are no finite numbers.
+std::optional<CoilProposal> WoundCoil(const CoilSearchSettings& settings, double formerMm, double wireMm);
 
 CoilSearchResult SearchCoils(const CoilSearchSettings& settings);
 
