@@ -16,7 +16,13 @@ namespace velunka::scenario {
 
 enum class Action {
     Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print,
-    // The parts window: its settings, its two tables, its notes, its write-back.
+    // The parts window, opened as Ctrl+L opens it where needed:
+    // "parts SERIES TOL PARALLEL CTMIN CTMAX [STRAY]" sets its capacitor
+    // search; "proposals" and "coils [K]" (K the self-resonance factor)
+    // print its tables' rows as the listings of events/parts_proposals.h,
+    // then "--"; "partsnotes" its three notes; "writeback proposal N" and
+    // "writeback coil N" click a row and its "Beírás a főablakba";
+    // "partsshot FILE" saves the window's picture.
     Parts, Proposals, Coils, PartsNotes, WriteBack, PartsScreenshot,
 };
 
