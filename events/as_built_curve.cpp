@@ -6,9 +6,7 @@
 
 namespace velunka {
 
-namespace {
-
-std::vector<CurvePoint> sweep(const TankCircuit& tank)
+std::vector<CurvePoint> SweepTank(const TankCircuit& tank)
 {
     std::vector<CurvePoint> points;
     const CfRange cf = tank.cf;
@@ -21,8 +19,6 @@ std::vector<CurvePoint> sweep(const TankCircuit& tank)
     return points;
 }
 
-}  // namespace
-
 TuningCurve BuiltTuningCurve(const SolveReport& report)
 {
     TuningCurve curve;
@@ -31,7 +27,7 @@ TuningCurve BuiltTuningCurve(const SolveReport& report)
         curve.emptyReason = "Nincs mit rajzolni: ebben a számításban nem készült sem tekercs, sem sávterv.";
         return curve;
     }
-    curve.points = sweep(*tank);
+    curve.points = SweepTank(*tank);
     if (curve.points.empty())
         curve.emptyReason = "Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív kapacitása.";
     if (const std::optional<BandDesignReport>& design = report.bandSpread.design) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/parts_proposals.h"
 
+#include "events/as_built_curve.h"
 #include "events/detail/hint_numbers.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
@@ -59,18 +60,6 @@ std::string_view igenNem(bool flag)
 std::string partValue(double value, std::string_view separator)
 {
     return ToDisplayText(std::round(value * 10) / 10, separator);
-}
-
-std::vector<CurvePoint> sweep(const TankCircuit& tank)
-{
-    constexpr int Points = 201;
-    std::vector<CurvePoint> points;
-    for (int i = 0; i < Points; ++i) {
-        const double v = i == Points - 1 ? tank.cf.end : tank.cf.start + (tank.cf.end - tank.cf.start) * i / (Points - 1);
-        if (const std::optional<double> f = TankFrequency(tank, v))
-            points.push_back({v, *f});
-    }
-    return points;
 }
 
 std::string pointText(double value)
@@ -199,7 +188,8 @@ std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::stri
     case CoverageObstacle::Tolerance:
         return none + "névleges értékekkel menne, de a tűrés szélesebb, mint amennyi helyet a sáv hagy.";
     case CoverageObstacle::SeriesSteps:
-        return none + "a sorozat két lépése közötti értékekkel menne; sűrűbb sorozattal vagy két alkatrésszel próbálja.";
+        return none + "a sorozat két lépése közötti értékekkel menne; sűrűbb sorozattal vagy két "
+                      "alkatrésszel próbálja.";
     }
     return {};
 }
@@ -218,8 +208,9 @@ std::string CoilConstraintText(const CoilSearchResult& result, const CoilSearchS
     case CoilConstraint::SelfResonance:
         return none + srf + "." + marked;
     case CoilConstraint::LengthToDiameter:
-        return none + "a tekercs hossza és átmérője aránya (l/D) kívül esik a " + fixed(MinLengthToDiameter, 1, decimalSeparator)
-               + " – " + fixed(MaxLengthToDiameter, 1, decimalSeparator) + " tartományon." + marked;
+        return none + "a tekercs hossza és átmérője aránya (l/D) kívül esik a "
+               + fixed(MinLengthToDiameter, 1, decimalSeparator) + " – "
+               + fixed(MaxLengthToDiameter, 1, decimalSeparator) + " tartományon." + marked;
     case CoilConstraint::Both:
         return none + "mindegyik vagy az l/D arányon (" + fixed(MinLengthToDiameter, 1, decimalSeparator) + " – "
                + fixed(MaxLengthToDiameter, 1, decimalSeparator) + "), vagy a saját rezonancián bukik el: " + srf
@@ -234,7 +225,7 @@ ToleranceSpread SpreadOf(const CapacitorProposal& proposal, const PartsDesign& d
                          const CapacitorSearchSettings& settings)
 {
     const auto curveAt = [&](const ToleranceCorner& corner) {
-        return sweep(ProposalTank(corner.c1, corner.c2, corner.ct, design.cf, settings));
+        return SweepTank(ProposalTank(corner.c1, corner.c2, corner.ct, design.cf, settings));
     };
     const Band& band = BandOfOption(design.option);
     return {curveAt(proposal.corners[4]), curveAt(proposal.corners[0]), curveAt(proposal.corners[8]),

@@ -87,7 +87,8 @@ QTableWidget* makeTable(const char* const* headers, int columns)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + 3 * table->verticalHeader()->defaultSectionSize() + 4);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
+                          + 3 * table->verticalHeader()->defaultSectionSize() + 4);
     return table;
 }
 
@@ -293,7 +294,7 @@ QWidget* PartsWindow::buildCapacitorPart()
     capacitorNote_->setWordWrap(true);
     capacitorTable_ = makeTable(CapacitorHeaders, CapacitorColumns);
     capacitorTable_->setObjectName(QStringLiteral("capacitors"));
-    connect(capacitorTable_, &QTableWidget::cellClicked, this, [this](int row, int) { chooseCapacitors(row); });
+    connect(capacitorTable_, &QTableWidget::currentCellChanged, this, [this](int row) { chooseCapacitors(row); });
     spreadView_ = new ToleranceSpreadView(decimalSeparator_, this);
     writeCapacitors_ = new QPushButton(WriteCaption);
     writeCapacitors_->setAccessibleName(QStringLiteral("Kondenzátorok beírása a főablakba"));
@@ -330,7 +331,7 @@ QWidget* PartsWindow::buildCoilPart()
     coilNote_->setWordWrap(true);
     coilTable_ = makeTable(CoilHeaders, CoilColumns);
     coilTable_->setObjectName(QStringLiteral("coils"));
-    connect(coilTable_, &QTableWidget::cellClicked, this, [this](int row, int) { chooseCoil(row); });
+    connect(coilTable_, &QTableWidget::currentCellChanged, this, [this](int row) { chooseCoil(row); });
     writeCoil_ = new QPushButton(WriteCaption);
     writeCoil_->setAccessibleName(QStringLiteral("Tekercs beírása a főablakba"));
     connect(writeCoil_, &QPushButton::clicked, this, [this] {
@@ -429,7 +430,8 @@ void PartsWindow::showSettings()
     show(inductance_, s.inductance);
     show(stray_, s.stray);
     show(srf_, srfFactor_);
-    for (QWidget* setting : std::initializer_list<QWidget*>{series_, tolerance_, maxParts_, ctMin_, ctMax_, inductance_, stray_})
+    QWidget* const settings[] = {series_, tolerance_, maxParts_, ctMin_, ctMax_, inductance_, stray_};
+    for (QWidget* setting : settings)
         setting->setEnabled(design_.has_value());
 }
 
@@ -483,7 +485,8 @@ void PartsWindow::showSpread()
 {
     spread_.reset();
     if (design_ && capacitors_ && chosenCapacitors_ < static_cast<int>(capacitors_->best.size()))
-        spread_ = SpreadOf(capacitors_->best[static_cast<std::size_t>(chosenCapacitors_)], *design_, capacitorSettings_);
+        spread_ = SpreadOf(capacitors_->best[static_cast<std::size_t>(chosenCapacitors_)], *design_,
+                           capacitorSettings_);
     spreadView_->setSpread(spread_, design_ ? QStringLiteral("Nincs javaslat.") : NoDesign);
 }
 

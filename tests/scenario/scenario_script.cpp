@@ -212,7 +212,8 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
         return parseCoils(argument);
     if (command == QLatin1String("writeback"))
         return parseWriteBack(argument);
-    for (const auto& [name, action] : {std::pair{"proposals", Action::Proposals}, std::pair{"partsnotes", Action::PartsNotes}}) {
+    for (const auto& [name, action] :
+         {std::pair{"proposals", Action::Proposals}, std::pair{"partsnotes", Action::PartsNotes}}) {
         if (command == QLatin1String(name)) {
             if (hasArgument)
                 return QStringLiteral("%1 takes no argument").arg(command);
