@@ -44,13 +44,15 @@ constexpr int E12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
 constexpr int E24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                        33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 
-// A value of the search: a capacitor made of one or more parts.
+// A value of the search: a capacitor made of up to two parts.
 struct Value {
-    std::vector<double> parts;  // largest first; empty: no capacitor
+    std::array<double, 2> parts{};  // largest first
+    std::size_t count = 0;          // 0: no capacitor
     double nominal = 0;
-    double spread = 0;          // its tolerance: the limits are nominal ± spread
+    double spread = 0;              // its tolerance: the limits are nominal ± spread
     double low() const { return nominal - spread; }
     double high() const { return nominal + spread; }
+    std::vector<double> partList() const { return {parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count)}; }
 };
 
 std::vector<double> seriesParts(PartSeries series)
@@ -82,30 +84,24 @@ std::vector<double> seriesParts(PartSeries series)
 std::vector<Value> distinctValues(const CapacitorSearchSettings& settings)
 {
     const std::vector<double> parts = seriesParts(settings.series);
-    std::vector<std::optional<Value>> byTenths(static_cast<std::size_t>(2 * LargestPart * TenthsPerPf + 1));
-    const auto offer = [&](std::vector<double> chosen) {
-        Value v{std::move(chosen)};
-        for (const double p : v.parts) {
-            v.nominal += p;
-            v.spread += PartTolerance(p, settings.tolerancePercent);
-        }
-        std::optional<Value>& slot = byTenths[static_cast<std::size_t>(std::lround(v.nominal * TenthsPerPf))];
-        if (!slot || std::tuple(v.parts.size(), v.spread) < std::tuple(slot->parts.size(), slot->spread))
-            slot = std::move(v);
+    const auto valueOf = [&](double a, std::optional<double> b) {
+        Value v{{a, b.value_or(0)}, b ? 2u : 1u, a + b.value_or(0)};
+        v.spread = PartTolerance(a, settings.tolerancePercent) + (b ? PartTolerance(*b, settings.tolerancePercent) : 0);
+        return v;
     };
+    std::vector<Value> all;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        offer({parts[i]});
-        if (settings.maxParts < 2)
-            continue;
-        for (std::size_t j = 0; j <= i; ++j)
-            offer({parts[i], parts[j]});
+        all.push_back(valueOf(parts[i], std::nullopt));
+        for (std::size_t j = 0; settings.maxParts >= 2 && j <= i; ++j)
+            all.push_back(valueOf(parts[i], parts[j]));
     }
-    std::vector<Value> values;
-    for (std::optional<Value>& slot : byTenths) {
-        if (slot)
-            values.push_back(std::move(*slot));
-    }
-    return values;
+    const auto tenths = [](const Value& v) { return std::lround(v.nominal * TenthsPerPf); };
+    std::stable_sort(all.begin(), all.end(), [&](const Value& a, const Value& b) {
+        return std::tuple(tenths(a), a.count, a.spread) < std::tuple(tenths(b), b.count, b.spread);
+    });
+    all.erase(std::unique(all.begin(), all.end(), [&](const Value& a, const Value& b) { return tenths(a) == tenths(b); }),
+              all.end());
+    return all;
 }
 
 // The capacitance in pF that tunes the coil to f MHz.
@@ -247,7 +243,7 @@ struct Candidate {
     const Value* c2;
     double ratio;  // f_high / f_low at nominal values and setting
     double score;
-    std::size_t parts() const { return c1->parts.size() + c2->parts.size(); }
+    std::size_t parts() const { return c1->count + c2->count; }
     double sum() const { return c1->nominal + c2->nominal; }
 };
 
@@ -294,6 +290,8 @@ public:
     double score(const Value& c1, const Value& c2, double nominalMargin, double floor = -Infinity)
     {
         double worst = nominalMargin;
+        if (c1.spread == 0 && c2.spread == 0)
+            return worst;
         for (const double a : {c1.low(), c1.high(), c1.nominal}) {
             for (const double b : {c2.low(), c2.high(), c2.nominal}) {
                 if (a == c1.nominal && b == c2.nominal)
@@ -320,8 +318,8 @@ private:
 CapacitorProposal proposalOf(const Problem& p, const Candidate& c)
 {
     CrossingFinder finder;
-    CapacitorProposal out{.c1Parts = c.c1->parts,
-                          .c2Parts = c.c2->parts,
+    CapacitorProposal out{.c1Parts = c.c1->partList(),
+                          .c2Parts = c.c2->partList(),
                           .c1 = c.c1->nominal,
                           .c2 = c.c2->nominal,
                           .c1Low = c.c1->low(),
@@ -353,10 +351,12 @@ bool validSettings(CfRange cf, const CapacitorSearchSettings& s)
 }
 
 // The candidate c1: no c1, then the series' values.
-std::vector<Value> c1Values(const std::vector<Value>& values)
+std::vector<const Value*> c1Values(const std::vector<Value>& values)
 {
-    std::vector<Value> c1s{Value{}};
-    c1s.insert(c1s.end(), values.begin(), values.end());
+    static const Value none{};
+    std::vector<const Value*> c1s{&none};
+    for (const Value& v : values)
+        c1s.push_back(&v);
     return c1s;
 }
 
@@ -377,40 +377,58 @@ double leastRatio(const Problem& p, const Value& c1, const Value& c2)
 
 // The covering candidates with the band spread most: for each c1 the c2
 // that can reach margin 0, of them the ones whose nominal range could
-// rank among the best, scored in full.
-Ranking bestCovering(const Problem& p, const std::vector<Value>& c1s, const std::vector<const Value*>& byLow)
+// rank among the best, scored in full. With the trimmer fixed the ratio
+// rises with c2 (d ln(C_end / C_start) / dc2 = (g(S_end) − g(S_start)) / c2²
+// with g(S) = S² / (S + x) rising in S), so the walk up c2 stops at the
+// first that cannot rank.
+Ranking bestCovering(const Problem& p, const std::vector<const Value*>& c1s, const std::vector<Value>& c2s,
+                     const std::vector<const Value*>& byLow)
 {
+    const bool fixedTrimmer = p.settings.ctMin == p.settings.ctMax;
     Scorer scorer(p);
     Ranking ranking;
-    for (const Value& c1 : c1s) {
-        const Bracket b = bracketFor(p, c1, 0);
+    const auto consider = [&](const Value& c1, const Value& c2, const Bracket& b) {
+        if (c2.low() < b.lowAtLeast || c2.high() > b.highAtMost)
+            return true;
+        if (ranking.full() && !better({&c1, &c2, leastRatio(p, c1, c2), 0}, ranking.last()))
+            return !fixedTrimmer;
+        const ToleranceCorner n = scorer.nominal(c1, c2);
+        Candidate c{&c1, &c2, n.fHigh / n.fLow, 0};
+        if (ranking.full() && !better(c, ranking.last()))
+            return !fixedTrimmer;
+        c.score = scorer.score(c1, c2, n.margin, 0);
+        if (c.score >= 0)
+            ranking.offer(c);
+        return true;
+    };
+    for (const Value* c1 : c1s) {
+        const Bracket b = bracketFor(p, *c1, 0);
+        if (fixedTrimmer) {
+            // In the order of the nominal value: nominal ≥ low and ≤ high.
+            auto it = std::lower_bound(c2s.begin(), c2s.end(), b.lowAtLeast,
+                                       [](const Value& v, double x) { return v.nominal < x; });
+            for (; it != c2s.end() && it->nominal <= b.highAtMost; ++it) {
+                if (!consider(*c1, *it, b))
+                    break;
+            }
+            continue;
+        }
         auto it = std::lower_bound(byLow.begin(), byLow.end(), b.lowAtLeast,
                                    [](const Value* v, double x) { return v->low() < x; });
-        for (; it != byLow.end() && (*it)->low() <= b.highAtMost; ++it) {
-            const Value& c2 = **it;
-            if (c2.high() > b.highAtMost)
-                continue;
-            if (ranking.full() && !better({&c1, &c2, leastRatio(p, c1, c2), 0}, ranking.last()))
-                continue;
-            const ToleranceCorner n = scorer.nominal(c1, c2);
-            Candidate c{&c1, &c2, n.fHigh / n.fLow, 0};
-            if (ranking.full() && !better(c, ranking.last()))
-                continue;
-            c.score = scorer.score(c1, c2, n.margin, 0);
-            if (c.score >= 0)
-                ranking.offer(c);
-        }
+        for (; it != byLow.end() && (*it)->low() <= b.highAtMost; ++it)
+            consider(*c1, **it, b);
     }
     return ranking;
 }
 
 // When none covers: the highest scores, each c1's bracket drawn at the
 // third best score found so far.
-Ranking bestScoring(const Problem& p, const std::vector<Value>& c1s, const std::vector<const Value*>& byLow)
+Ranking bestScoring(const Problem& p, const std::vector<const Value*>& c1s, const std::vector<const Value*>& byLow)
 {
     Scorer scorer(p);
     Ranking ranking;
-    for (const Value& c1 : c1s) {
+    for (const Value* c1p : c1s) {
+        const Value& c1 = *c1p;
         const double floor = ranking.full() ? ranking.last().score : -Infinity;
         const Bracket b = bracketFor(p, c1, floor);
         auto it = std::lower_bound(byLow.begin(), byLow.end(), b.lowAtLeast,
@@ -532,12 +550,12 @@ CapacitorSearchResult SearchCapacitors(const Band& band, CfRange cf, const Capac
         return {};
     const Problem p(band, cf, settings);
     const std::vector<Value> c2s = distinctValues(settings);
-    const std::vector<Value> c1s = c1Values(c2s);
+    const std::vector<const Value*> c1s = c1Values(c2s);
     std::vector<const Value*> byLow;
     for (const Value& v : c2s)
         byLow.push_back(&v);
     std::stable_sort(byLow.begin(), byLow.end(), [](const Value* a, const Value* b) { return a->low() < b->low(); });
-    Ranking ranking = bestCovering(p, c1s, byLow);
+    Ranking ranking = bestCovering(p, c1s, c2s, byLow);
     if (ranking.best().empty())
         ranking = bestScoring(p, c1s, byLow);
     return resultOf(p, ranking);
@@ -550,12 +568,11 @@ CapacitorSearchResult SearchCapacitorsExhaustively(const Band& band, CfRange cf,
         return {};
     const Problem p(band, cf, settings);
     const std::vector<Value> c2s = distinctValues(settings);
-    const std::vector<Value> c1s = c1Values(c2s);
     Scorer scorer(p);
     Ranking ranking;
-    for (const Value& c1 : c1s) {
+    for (const Value* c1 : c1Values(c2s)) {
         for (const Value& c2 : c2s)
-            ranking.offer(scorer.candidate(c1, c2));
+            ranking.offer(scorer.candidate(*c1, c2));
     }
     return resultOf(p, ranking);
 }

@@ -118,6 +118,8 @@ struct PlainSearch {
         const Limits b = limitsOf(p2, s.tolerancePercent);
         const Setting n = best(a.nominal, b.nominal);
         double score = n.margin;
+        if (s.tolerancePercent == 0)
+            return {a.nominal, b.nominal, p1.size() + p2.size(), n.fHigh / n.fLow, score};
         for (const double x : {a.low, a.nominal, a.high}) {
             for (const double y : {b.low, b.nominal, b.high})
                 score = std::min(score, best(x, y).margin);
@@ -227,10 +229,12 @@ void TestCapacitorSearch::bestEqualsThePlainSearch()
     QFETCH(CapacitorSearchSettings, settings);
     const Band& band = BandOfOption(option);
     const bool fixed = settings.ctMin == settings.ctMax;
-    const PlainSearch plain{band, cf, settings, fixed ? 0 : 1500};
+    // Fewer steps where there are many more candidates.
+    const int steps = fixed ? 0 : settings.maxParts == 2 ? 300 : 1500;
+    const PlainSearch plain{band, cf, settings, steps};
     // The margin's error on the grid: it moves by at most half the relative
     // change of capacitance over one step.
-    const double step = (settings.ctMax - settings.ctMin) / 1500;
+    const double step = fixed ? 0 : (settings.ctMax - settings.ctMin) / steps;
     const double error = fixed ? 1e-12 : step / (2 * (band.ct / 2.0 + settings.stray)) + 1e-12;
 
     const CapacitorSearchResult result = SearchCapacitors(band, cf, settings);
