@@ -94,7 +94,7 @@ private:
     std::optional<PartsDesign> design_;
     std::optional<CoilSearchSettings> coilSearch_;
     CapacitorSearchSettings capacitorSettings_;
-    double srfFactor_ = 3;
+    double srfFactor_ = SelfResonanceMargin;  // the as-built warning's threshold
     std::optional<CapacitorSearchResult> capacitors_;
     std::optional<CoilSearchResult> coils_;
     std::optional<ToleranceSpread> spread_;
