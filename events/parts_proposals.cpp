@@ -7,6 +7,7 @@
 #include "numtext/number_text.h"
 #include "physics/tank.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -228,7 +229,9 @@ ToleranceSpread SpreadOf(const CapacitorProposal& proposal, const PartsDesign& d
         return SweepTank(ProposalTank(corner.c1, corner.c2, corner.ct, design.cf, settings));
     };
     const Band& band = BandOfOption(design.option);
-    return {curveAt(proposal.corners[4]), curveAt(proposal.corners[0]), curveAt(proposal.corners[8]),
+    const ToleranceCorner& worst = *std::ranges::min_element(
+        proposal.corners, [](const ToleranceCorner& a, const ToleranceCorner& b) { return a.margin < b.margin; });
+    return {curveAt(proposal.corners[4]), curveAt(proposal.corners[0]), curveAt(proposal.corners[8]), curveAt(worst),
             FrequencyRange{band.lowerLimit, band.upperLimit}};
 }
 

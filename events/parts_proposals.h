@@ -70,13 +70,15 @@ std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::stri
 std::string CoilConstraintText(const CoilSearchResult& result, const CoilSearchSettings& settings,
                                std::string_view decimalSeparator);
 
-// The tuning curves of a proposal: nominal, and with c1 and c2 both at
-// their lower and both at their upper limits, the trimmer at each of them
-// set as the search sets it; the band's limits.
+// The tuning curves of a proposal: nominal, with c1 and c2 both at their
+// lower and both at their upper limits, and at the combination of limits
+// with the smallest margin, the one that decides whether it covers; the
+// trimmer at each set as the search sets it; the band's limits.
 struct ToleranceSpread {
     std::vector<CurvePoint> nominal;
-    std::vector<CurvePoint> low;   // both at their lower limits: the highest frequencies
-    std::vector<CurvePoint> high;  // both at their upper limits: the lowest
+    std::vector<CurvePoint> low;    // both at their lower limits: the highest frequencies
+    std::vector<CurvePoint> high;   // both at their upper limits: the lowest
+    std::vector<CurvePoint> worst;  // the corner of the smallest margin
     FrequencyRange band{};
 };
 ToleranceSpread SpreadOf(const CapacitorProposal& proposal, const PartsDesign& design,

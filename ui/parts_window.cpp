@@ -54,6 +54,7 @@ const QString CapacitorsWritten = QStringLiteral(
 const QColor BandShade(200, 220, 255);
 const QColor NominalColour(0, 0, 0xC0);    // the dark blue of the results
 const QColor ToleranceColour(0xC0, 0, 0xC0);  // the design's edges' purple
+const QColor WorstColour(0xC0, 0, 0);          // the long coil's dark red
 
 QFont plotFont(int pixelSize)
 {
@@ -176,13 +177,16 @@ void paintLegend(QPainter& painter, const Frame& frame)
 {
     painter.save();
     painter.setFont(plotFont(11));
-    const double x = frame.area.right() - 190;
-    const double y = frame.area.top() + 14;
+    const double x = frame.area.right() - 200;
+    const double y = frame.area.top() + 28;
     const std::pair<QPen, QString> rows[] = {
         {QPen(NominalColour, 2), QStringLiteral("névleges értékek")},
-        {QPen(ToleranceColour, 1, Qt::DashLine), QStringLiteral("tűréshatárok, trimmer utánállítva")},
+        {QPen(ToleranceColour, 1, Qt::DashLine), QStringLiteral("mindkettő alsó, ill. felső határán")},
+        {QPen(WorstColour, 2, Qt::DotLine), QStringLiteral("a legszűkebb tartalékú határok")},
     };
-    for (int i = 0; i < 2; ++i) {
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(x, y - 14), QStringLiteral("A trimmer mindegyiknél újraállítva:"));
+    for (int i = 0; i < 3; ++i) {
         painter.setPen(rows[i].first);
         painter.drawLine(QPointF(x, y + i * 14 - 4), QPointF(x + 18, y + i * 14 - 4));
         painter.setPen(Qt::black);
@@ -212,6 +216,7 @@ void PaintToleranceSpread(QPainter& painter, QSizeF size, const std::optional<To
         const QPen tolerancePen(ToleranceColour, 1, Qt::DashLine);
         paintCurve(painter, frame, spread->low, tolerancePen);
         paintCurve(painter, frame, spread->high, tolerancePen);
+        paintCurve(painter, frame, spread->worst, QPen(WorstColour, 2, Qt::DotLine));
         paintCurve(painter, frame, spread->nominal, QPen(NominalColour, 2));
         paintLegend(painter, frame);
     }

@@ -11,6 +11,7 @@
 #include "tests/solve_fixture.h"
 #include "tests/test_main.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace velunka;
@@ -262,7 +263,7 @@ private slots:
     }
 
     // The curves of the window are those of the search: the nominal one
-    // ends at the proposal's range, the extreme corners' at theirs.
+    // ends at the proposal's range, the corners' at theirs.
     void spreadFollowsTheSearch()
     {
         Press press(",");
@@ -281,6 +282,11 @@ private slots:
         QVERIFY(near(spread.nominal.back().frequency, best.fLow));
         QVERIFY(near(spread.low.front().frequency, best.corners[0].fHigh));
         QVERIFY(near(spread.high.back().frequency, best.corners[8].fLow));
+        // The worst corner is the one whose margin is the proposal's.
+        const auto worst = std::ranges::find(best.corners, best.worstMargin, &ToleranceCorner::margin);
+        QVERIFY(worst != best.corners.end());
+        QVERIFY(near(spread.worst.front().frequency, worst->fHigh));
+        QVERIFY(near(spread.worst.back().frequency, worst->fLow));
     }
 
     // Each reason has its own sentence; a covering search and passing
