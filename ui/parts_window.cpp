@@ -284,6 +284,9 @@ QWidget* PartsWindow::buildCapacitorPart()
     trimmer->addWidget(new QLabel(QStringLiteral("–")));
     trimmer->addWidget(ctMax_);
     trimmer->addWidget(new QLabel(QStringLiteral("pF")));
+    inductance_->setToolTip(QStringLiteral("A sávterv induktivitása, vagy a mért induktivitás, ha van mérés."));
+    stray_->setToolTip(QStringLiteral(
+        "Az első javasolt tekercs saját kapacitása, vagy a mért szórt kapacitás, ha van mérés."));
     settings->addRow(QStringLiteral("Sorozat:"), series_);
     settings->addRow(QStringLiteral("c1 és c2 tűrése:"), tolerance_);
     settings->addRow(QStringLiteral("Alkatrész kondenzátoronként:"), maxParts_);
@@ -301,6 +304,7 @@ QWidget* PartsWindow::buildCapacitorPart()
     capacitorTable_->setObjectName(QStringLiteral("capacitors"));
     connect(capacitorTable_, &QTableWidget::currentCellChanged, this, [this](int row) { chooseCapacitors(row); });
     spreadView_ = new ToleranceSpreadView(decimalSeparator_, this);
+    spreadView_->setAccessibleName(QStringLiteral("A választott javaslat hangolási görbéje a tűrésekkel"));
     writeCapacitors_ = new QPushButton(WriteCaption);
     writeCapacitors_->setAccessibleName(QStringLiteral("Kondenzátorok beírása a főablakba"));
     connect(writeCapacitors_, &QPushButton::clicked, this, [this] {
