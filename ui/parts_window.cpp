@@ -362,8 +362,14 @@ void PartsWindow::setPress(const std::optional<SolveReport>& press)
     press_ = press;
     design_ = press ? PartsDesignOf(*press) : std::nullopt;
     searchCoils();
-    if (design_)
-        capacitorSettings_ = CapacitorDefaultsOf(*design_, coils_.value_or(CoilSearchResult{}), measured_);
+    if (design_) {
+        // The user's choice of parts stays; what belongs to the design starts anew.
+        CapacitorSearchSettings settings = CapacitorDefaultsOf(*design_, coils_.value_or(CoilSearchResult{}), measured_);
+        settings.series = capacitorSettings_.series;
+        settings.tolerancePercent = capacitorSettings_.tolerancePercent;
+        settings.maxParts = capacitorSettings_.maxParts;
+        capacitorSettings_ = settings;
+    }
     showSettings();
     searchCapacitors();
 }

@@ -83,8 +83,9 @@ private slots:
         QVERIFY(parts->writeCoilButton()->isEnabled());
     }
 
-    // The window follows the presses: "Törlés" empties it, the next design
-    // fills its tables again, "Lefedi a sávot?" with igen or nem.
+    // The window follows the presses: a design fills its tables, "Lefedi a
+    // sávot?" with igen or nem, the next design keeps the parts chosen,
+    // "Törlés" empties it.
     void followsThePresses()
     {
         PartsWindow* parts = openParts();
@@ -99,6 +100,15 @@ private slots:
             QCOMPARE(capacitors->item(row, 5)->text(), covers ? QStringLiteral("igen") : QStringLiteral("nem"));
         }
         QVERIFY(parts->spread());
+        // The series, tolerance and parts stay for the next design; the
+        // trimmer's range is the new band's.
+        parts->setCapacitorSettings(PartSeries::E6, 10, 1, 1, 2, std::nullopt);
+        click(Option5);
+        click(Command3);
+        QCOMPARE(parts->capacitorSettings().series, PartSeries::E6);
+        QCOMPARE(parts->capacitorSettings().tolerancePercent, 10.0);
+        QCOMPARE(parts->capacitorSettings().maxParts, 1);
+        QCOMPARE(parts->capacitorSettings().ctMin, BandOfOption(5).ct / 2.0);
         click(Command1);
         QVERIFY(!parts->capacitors() && !parts->spread());
         QVERIFY(parts->capacitorNote().startsWith(QStringLiteral("Nincs sávterv")));
