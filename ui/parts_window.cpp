@@ -364,7 +364,8 @@ void PartsWindow::setPress(const std::optional<SolveReport>& press)
     searchCoils();
     if (design_) {
         // The user's choice of parts stays; what belongs to the design starts anew.
-        CapacitorSearchSettings settings = CapacitorDefaultsOf(*design_, coils_.value_or(CoilSearchResult{}), measured_);
+        CapacitorSearchSettings settings =
+            CapacitorDefaultsOf(*design_, coils_.value_or(CoilSearchResult{}), measured_);
         settings.series = capacitorSettings_.series;
         settings.tolerancePercent = capacitorSettings_.tolerancePercent;
         settings.maxParts = capacitorSettings_.maxParts;
