@@ -12,6 +12,7 @@
 #include "ui/detail/box_captions.h"
 #include "ui/detail/clickable_label.h"
 #include "ui/detail/layout.h"
+#include "ui/parts_window.h"
 #include "ui/tuning_curve_window.h"
 
 #include <QtCore/QLocale>
@@ -52,6 +53,8 @@ constexpr HintedBoxes PressHints[] = {
 };
 constexpr QKeyCombination CopyDesignKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr QKeyCombination TuningCurveKeys = Qt::CTRL | Qt::Key_G;
+// No text box uses it.
+constexpr QKeyCombination PartsKeys = Qt::CTRL | Qt::Key_L;
 
 // The icon's PNG sizes, read by Qt's own PNG reader: a reader left to detect
 // the format first asks every image plugin, which loads them all (SVG among
@@ -156,6 +159,8 @@ void Form1::setUpDesignCopy()
     connect(shortcut, &QShortcut::activated, this, &Form1::copyDesign);
     auto* curveShortcut = new QShortcut(QKeySequence(TuningCurveKeys), this);
     connect(curveShortcut, &QShortcut::activated, this, &Form1::showTuningCurve);
+    auto* partsShortcut = new QShortcut(QKeySequence(PartsKeys), this);
+    connect(partsShortcut, &QShortcut::activated, this, &Form1::showParts);
     setUpDesignFileActions();
     for (const TextBox result : ResultBoxes) {
         QLineEdit* box = widgets_.box(result);
@@ -191,6 +196,8 @@ void Form1::showPressHints()
     }
     if (tuningCurveWindow_)
         tuningCurveWindow_->setCurve(tuningCurve());
+    if (partsWindow_)
+        partsWindow_->setPress(lastPress_);
 }
 
 std::string Form1::asBuiltValues() const
@@ -217,8 +224,52 @@ void Form1::showTuningCurve()
     tuningCurveWindow_->raise();
 }
 
+void Form1::showParts()
+{
+    if (!partsWindow_) {
+        partsWindow_ = new PartsWindow(decimalSeparator_, this);
+        partsWindow_->setMeasuredTank(measuredTank_);
+        partsWindow_->setPress(lastPress_);
+        connect(partsWindow_, &PartsWindow::capacitorsWriteRequested, this, &Form1::writeCapacitors);
+        connect(partsWindow_, &PartsWindow::coilWriteRequested, this, &Form1::writeCoil);
+    }
+    partsWindow_->show();
+    partsWindow_->raise();
+}
+
+void Form1::setMeasuredTank(const std::optional<MeasuredTank>& measured)
+{
+    measuredTank_ = measured;
+    if (partsWindow_)
+        partsWindow_->setMeasuredTank(measured);
+}
+
+QStringList Form1::partsLines() const
+{
+    QStringList lines;
+    if (partsWindow_) {
+        for (const std::string& line : PartsListLines(partsWindow_->choice(), decimalSeparator_))
+            lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
+void Form1::writeCapacitors(const CapacitorProposal& proposal)
+{
+    WriteCapacitorProposal(model_, proposal);
+}
+
+// The turns go into Text1(0) in TurnsGiven mode only: the caption's click
+// switches to it first, which makes the last press stale.
+void Form1::writeCoil(const CoilProposal& coil)
+{
+    if (model_.coilMode() != TurnsGiven)
+        switchMode();
+    WriteCoilProposal(model_, coil, decimalSeparator_);
+}
+
 // The box's own menu, with the program's entries at its end: the copy,
-// saving, opening and printing the design, the tuning curve.
+// saving, opening and printing the design, the tuning curve, the parts.
 void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
 {
     QMenu* menu = box->createStandardContextMenu();
@@ -231,15 +282,21 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QAction* curve = menu->addAction(QStringLiteral("Hangolási görbe…"));
     curve->setShortcut(QKeySequence(TuningCurveKeys));
     connect(curve, &QAction::triggered, this, &Form1::showTuningCurve);
+    QAction* parts = menu->addAction(QStringLiteral("Alkatrészek…"));
+    parts->setShortcut(QKeySequence(PartsKeys));
+    connect(parts, &QAction::triggered, this, &Form1::showParts);
     menu->popup(box->mapToGlobal(position));
 }
 
-// The boxes and choices, then what the last press describes as built.
+// The boxes and choices, what the last press describes as built, then
+// the parts chosen in the parts window.
 void Form1::copyDesign()
 {
     QString copy = designSummary();
     if (lastPress_)
         copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, decimalSeparator_));
+    if (const QStringList parts = partsLines(); !parts.isEmpty())
+        copy += QStringLiteral("Javasolt alkatrészek:\n") + parts.join(QLatin1Char('\n')) + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(copy);
 }
 

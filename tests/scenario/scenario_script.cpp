@@ -2,6 +2,11 @@
 #include "tests/scenario/scenario_script.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include <variant>
 
@@ -34,6 +39,7 @@ constexpr FileCommand FileCommands[] = {
     {"save", Action::Save},
     {"open", Action::Open},
     {"print", Action::Print},
+    {"partsshot", Action::PartsScreenshot},
 };
 
 // One line's step, or what is wrong with the line.
@@ -86,6 +92,77 @@ Parsed parseKey(const QString& name)
     return QStringLiteral("unknown key %1 (Tab, Backtab, Return, Escape, Space, Alt+N or Alt+D)").arg(quoted(name));
 }
 
+// The blank-separated numbers of a command, each of them ≥ 0; nothing
+// when one is no number.
+std::optional<std::vector<double>> numbersOf(const QStringList& words)
+{
+    std::vector<double> numbers;
+    for (const QString& word : words) {
+        bool ok = false;
+        const double value = word.toDouble(&ok);  // always with a decimal point
+        if (!ok || !(value >= 0) || !std::isfinite(value))
+            return std::nullopt;
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+// "parts SERIES TOL PARALLEL CTMIN CTMAX [STRAY]"
+Parsed parseParts(const QString& argument)
+{
+    const QString usage = QStringLiteral("parts needs SERIES (pF, E6, E12 or E24) TOL PARALLEL CTMIN CTMAX [STRAY]");
+    QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 5 || words.size() > 6)
+        return usage;
+    const QStringList series{QStringLiteral("pF"), QStringLiteral("E6"), QStringLiteral("E12"), QStringLiteral("E24")};
+    if (!series.contains(words.front()))
+        return QStringLiteral("unknown series %1 (pF, E6, E12 or E24)").arg(quoted(words.front()));
+    Step step;
+    step.action = Action::Parts;
+    step.argument = words.takeFirst();
+    const std::optional<std::vector<double>> numbers = numbersOf(words);
+    if (!numbers)
+        return usage;
+    step.numbers = *numbers;
+    const double tolerance = step.numbers[0];
+    if (tolerance != 0 && tolerance != 1 && tolerance != 2 && tolerance != 5 && tolerance != 10)
+        return QStringLiteral("tolerance must be 0, 1, 2, 5 or 10 per cent");
+    if (step.numbers[1] != 1 && step.numbers[1] != 2)
+        return QStringLiteral("PARALLEL must be 1 or 2");
+    return step;
+}
+
+// "coils [K]"
+Parsed parseCoils(const QString& argument)
+{
+    Step step;
+    step.action = Action::Coils;
+    if (argument.isEmpty())
+        return step;
+    const std::optional<std::vector<double>> k = numbersOf({argument});
+    if (!k || !(k->front() > 0))
+        return QStringLiteral("coils takes one factor K above 0");
+    step.numbers = *k;
+    return step;
+}
+
+// "writeback proposal N" or "writeback coil N"
+Parsed parseWriteBack(const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString usage = QStringLiteral("writeback needs \"proposal\" or \"coil\" and a row from 1 to 3");
+    if (words.size() != 2 || (words[0] != QLatin1String("proposal") && words[0] != QLatin1String("coil")))
+        return usage;
+    const std::optional<std::vector<double>> row = numbersOf({words[1]});
+    if (!row || (row->front() != 1 && row->front() != 2 && row->front() != 3))
+        return usage;
+    Step step;
+    step.action = Action::WriteBack;
+    step.argument = words[0];
+    step.numbers = *row;
+    return step;
+}
+
 Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
 {
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
@@ -128,6 +205,22 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
         Step step;
         step.action = command == QLatin1String("asbuilt") ? Action::AsBuilt : Action::Curve;
         return step;
+    }
+    if (command == QLatin1String("parts"))
+        return parseParts(argument);
+    if (command == QLatin1String("coils"))
+        return parseCoils(argument);
+    if (command == QLatin1String("writeback"))
+        return parseWriteBack(argument);
+    for (const auto& [name, action] :
+         {std::pair{"proposals", Action::Proposals}, std::pair{"partsnotes", Action::PartsNotes}}) {
+        if (command == QLatin1String(name)) {
+            if (hasArgument)
+                return QStringLiteral("%1 takes no argument").arg(command);
+            Step step;
+            step.action = action;
+            return step;
+        }
     }
     if (command == QLatin1String("hint")) {
         if (argument.isEmpty())

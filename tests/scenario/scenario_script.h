@@ -14,7 +14,17 @@
 
 namespace velunka::scenario {
 
-enum class Action { Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Curve, Save, Open, Print };
+enum class Action {
+    Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Curve, Save, Open, Print,
+    // The parts window, opened as Ctrl+L opens it where needed:
+    // "parts SERIES TOL PARALLEL CTMIN CTMAX [STRAY]" sets its capacitor
+    // search; "proposals" and "coils [K]" (K the self-resonance factor)
+    // print its tables' rows as the listings of events/parts_proposals.h,
+    // then "--"; "partsnotes" its three notes; "writeback proposal N" and
+    // "writeback coil N" click a row and its "Beírás a főablakba";
+    // "partsshot FILE" saves the window's picture.
+    Parts, Proposals, Coils, PartsNotes, WriteBack, PartsScreenshot,
+};
 
 struct Step {
     int line = 0;
@@ -22,6 +32,10 @@ struct Step {
     QString argument;  // the control of type, click and hint, the file of screenshot, plot, save, open, print
     QString text;      // what type puts into its box
     QKeyCombination keys;  // what key presses
+    // parts: the series (pF, E6, E12, E24), then TOL PARALLEL CTMIN CTMAX
+    // and STRAY when given; coils: K when given; writeback: the table
+    // ("proposal" or "coil") in argument and the row (1 to 3).
+    std::vector<double> numbers;
 };
 
 // What a control name stands for in the window the scenario plays against.

@@ -180,8 +180,9 @@ private slots:
     }
 
     // Qt's own entries speak the system's language; the program's come
-    // last, from the copy of the design to the tuning curve (the entries
-    // between them are tested with the design file, test_design_actions).
+    // last, from the copy of the design to the tuning curve and the parts
+    // (the entries between them are tested with the design file,
+    // test_design_actions).
     void contextMenuOfResultBoxes()
     {
         QFETCH(TextBox, box);
@@ -192,12 +193,17 @@ private slots:
         QVERIFY(entry(menu, hungarian ? "&Másolás" : "&Copy"));
         QAction* copy = entry(menu, "Terv másolása");
         QAction* curve = entry(menu, "Hangolási görbe…");
+        QAction* parts = entry(menu, "Alkatrészek…");
         QVERIFY(copy);
         QVERIFY(curve);
-        QCOMPARE(menu->actions().mid(menu->actions().size() - 5).constFirst(), copy);
-        QCOMPARE(menu->actions().constLast(), curve);
+        QVERIFY(parts);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.mid(actions.size() - 6).constFirst(), copy);
+        QCOMPARE(actions.at(actions.size() - 2), curve);
+        QCOMPARE(actions.constLast(), parts);
         QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(curve->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(parts->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
         copy->trigger();
         menu->close();
         QCOMPARE(QGuiApplication::clipboard()->text(), expectedCopy());
