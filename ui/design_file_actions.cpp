@@ -18,10 +18,11 @@ namespace velunka {
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("Terv mentése");
-const QString OpenTitle = QStringLiteral("Terv megnyitása");
-const QString PrintTitle = QStringLiteral("Terv nyomtatása");
-const QString DesignFilter = QStringLiteral("Velunka terv (*.velunka)");
+// Translated where they are shown (Form1::tr).
+const char* const SaveTitle = QT_TRANSLATE_NOOP("velunka::Form1", "Terv mentése");
+const char* const OpenTitle = QT_TRANSLATE_NOOP("velunka::Form1", "Terv megnyitása");
+const char* const PrintTitle = QT_TRANSLATE_NOOP("velunka::Form1", "Terv nyomtatása");
+const char* const DesignFilter = QT_TRANSLATE_NOOP("velunka::Form1", "Velunka terv (*.velunka)");
 
 }  // namespace
 
@@ -36,16 +37,16 @@ void Form1::setUpDesignFileActions()
         addAction(action);
         designFileActions_.push_back(action);
     };
-    add(QStringLiteral("Terv mentése…"), Qt::CTRL | Qt::Key_S, &Form1::saveDesignWithDialog);
-    add(QStringLiteral("Terv megnyitása…"), Qt::CTRL | Qt::Key_O, &Form1::openDesignWithDialog);
-    add(QStringLiteral("Terv nyomtatása…"), Qt::CTRL | Qt::Key_P, &Form1::printDesignWithDialog);
+    add(tr("Terv mentése…"), Qt::CTRL | Qt::Key_S, &Form1::saveDesignWithDialog);
+    add(tr("Terv megnyitása…"), Qt::CTRL | Qt::Key_O, &Form1::openDesignWithDialog);
+    add(tr("Terv nyomtatása…"), Qt::CTRL | Qt::Key_P, &Form1::printDesignWithDialog);
 }
 
 bool Form1::saveDesign(const QString& path)
 {
     const QString file = WithDesignSuffix(path);
     if (const std::optional<DesignFileError> error = WriteDesignFile(file, CaptureDesign(model_))) {
-        showFileMessage(SaveTitle, DesignFileErrorText(*error, file));
+        showFileMessage(tr(SaveTitle), DesignFileErrorText(*error, file));
         return false;
     }
     lastDesignFile_ = file;
@@ -57,12 +58,12 @@ bool Form1::openDesign(const QString& path)
     const DesignRead read = ReadDesignFile(path);
     const DesignState* design = std::get_if<DesignState>(&read);
     if (!design) {
-        showFileMessage(OpenTitle, DesignFileErrorText(std::get<DesignFileError>(read), path));
+        showFileMessage(tr(OpenTitle), DesignFileErrorText(std::get<DesignFileError>(read), path));
         return false;
     }
     // The reader gives only designs the window can show; anything else is no design.
     if (!RestoreDesign(model_, *design)) {
-        showFileMessage(OpenTitle, DesignFileErrorText(DesignFileError{}, path));
+        showFileMessage(tr(OpenTitle), DesignFileErrorText(DesignFileError{}, path));
         return false;
     }
     forgetLastPress();
@@ -72,7 +73,7 @@ bool Form1::openDesign(const QString& path)
 
 void Form1::saveDesignWithDialog()
 {
-    QFileDialog dialog(this, SaveTitle, lastDesignFile_, DesignFilter);
+    QFileDialog dialog(this, tr(SaveTitle), lastDesignFile_, tr(DesignFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("velunka"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -81,7 +82,7 @@ void Form1::saveDesignWithDialog()
 
 void Form1::openDesignWithDialog()
 {
-    QFileDialog dialog(this, OpenTitle, lastDesignFile_, DesignFilter);
+    QFileDialog dialog(this, tr(OpenTitle), lastDesignFile_, tr(DesignFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -94,15 +95,15 @@ void Form1::printDesignWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);  // the page's own corner is the origin
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Velunka számítás"));
+    printer.setDocName(tr("Velunka számítás"));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(PrintTitle);
+    dialog.setWindowTitle(tr(PrintTitle));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintDesign(*this, printer)) {
         const QString file = printer.outputFileName();
-        showFileMessage(PrintTitle, file.isEmpty() ? QStringLiteral("A nyomtató nem indítható el.")
-                                                   : QStringLiteral("A(z) „%1” fájl nem írható.").arg(file));
+        showFileMessage(tr(PrintTitle), file.isEmpty() ? tr("A nyomtató nem indítható el.")
+                                                       : tr("A(z) „%1” fájl nem írható.").arg(file));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/detail/box_captions.h"
 #include "ui/detail/clickable_label.h"
 #include "ui/detail/layout.h"
+#include "ui/language.h"
 #include "ui/tuning_curve_window.h"
 
 #include <QtCore/QLocale>
@@ -84,9 +85,10 @@ void showModalBox(QWidget& window, QMessageBox::Icon icon, const QString& title,
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, WindowFlags),
+      language_(ProgramLanguage()),
       decimalSeparator_(MapDecimalSeparator(QLocale::system().decimalPoint().toStdString()))
 {
-    setWindowTitle(QStringLiteral("Velunka számítás Ver. 1.1"));
+    setWindowTitle(tr("Velunka számítás Ver. 1.1"));
     setWindowIcon(programIcon());
     setFixedSize(detail::clientArea().size());
     setGeometry(detail::clientArea());  // places the client area, not the frame
@@ -202,7 +204,8 @@ TuningCurve Form1::tuningCurve() const
     if (lastPress_)
         return BuiltTuningCurve(*lastPress_);
     TuningCurve curve;
-    curve.emptyReason = "Nincs mit rajzolni: még nem volt számítás, vagy a „Törlés” vagy a módváltás óta nem.";
+    curve.emptyReason =
+        tr("Nincs mit rajzolni: még nem volt számítás, vagy a „Törlés” vagy a módváltás óta nem.").toStdString();
     return curve;
 }
 
@@ -223,11 +226,11 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction* copy = menu->addAction(QStringLiteral("Terv másolása"));
+    QAction* copy = menu->addAction(tr("Terv másolása"));
     copy->setShortcut(QKeySequence(CopyDesignKeys));
     connect(copy, &QAction::triggered, this, &Form1::copyDesign);
     menu->addActions(designFileActions_);
-    QAction* curve = menu->addAction(QStringLiteral("Hangolási görbe…"));
+    QAction* curve = menu->addAction(tr("Hangolási görbe…"));
     curve->setShortcut(QKeySequence(TuningCurveKeys));
     connect(curve, &QAction::triggered, this, &Form1::showTuningCurve);
     menu->popup(box->mapToGlobal(position));

@@ -4,6 +4,7 @@
 #include "model/controls.h"
 #include "ui/form1.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
@@ -21,7 +22,7 @@ namespace {
 
 using namespace print_layout;
 
-const QString Title = QStringLiteral("Velunka számítás");
+const char* const Title = QT_TRANSLATE_NOOP("velunka::Form1", "Velunka számítás");
 constexpr double TitlePoints = 18;
 constexpr double DatePoints = 10;
 constexpr double LinePoints = 10;
@@ -38,10 +39,13 @@ QFont pageFont(double points, bool bold = false)
     return font;
 }
 
-// The date in the Hungarian way, whatever the locale: "2024. 05. 17.".
+// The date in the way of the program's language, whatever the locale:
+// "2024. 05. 17." in Hungarian, ISO 8601 "2024-05-17" in English.
 QString printDate()
 {
-    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("yyyy. MM. dd."));
+    //: The printed page's date, a QDate format: ISO 8601 in English.
+    return QLocale::c().toString(QDate::currentDate(),
+                                 QCoreApplication::translate("velunka::PrintDesign", "yyyy. MM. dd."));
 }
 
 // Millimetres on the page to the device's pixels.
@@ -116,7 +120,7 @@ void paintPage(QPainter& painter, const Form1& window)
     painter.setPen(Qt::black);
 
     painter.setFont(pageFont(TitlePoints, true));
-    paintCutLines(painter, units, {Title}, Margin);
+    paintCutLines(painter, units, {Form1::tr(Title)}, Margin);
     painter.setFont(pageFont(DatePoints));
     paintCutLines(painter, units, {printDate()}, DateTop);
 
@@ -162,7 +166,7 @@ bool PrintDesignToPdf(const Form1& window, const QString& path)
         return false;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(Title);
+        writer.setTitle(Form1::tr(Title));
         writer.setCreator(QStringLiteral("velunka"));
         if (!PrintDesign(window, writer))
             return false;
