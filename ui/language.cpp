@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 
+#include <algorithm>
+
 namespace velunka {
 
 namespace {
@@ -18,6 +20,11 @@ QString languagePart(const QString& name)
     while (end < name.size() && !QStringView(u"-_.@").contains(name[end]))
         ++end;
     return name.first(end).toLower();
+}
+
+bool namesHungarian(const QStringList& uiLanguages)
+{
+    return std::ranges::any_of(uiLanguages, [](const QString& name) { return languagePart(name) == u"hu"; });
 }
 
 struct Installed {
@@ -85,7 +92,7 @@ void UseLanguage(QCoreApplication& app, Language language)
     now.language = language;
     auto* program = new QTranslator(&app);
     install(now.program, program, LoadProgramTranslation(*program, language));
-    if (language == Language::Hungarian) {
+    if (language == Language::Hungarian && namesHungarian(QLocale::system().uiLanguages())) {
         auto* qt = new QTranslator(&app);
         install(now.qt, qt,
                 qt->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));

@@ -23,9 +23,10 @@ Language LanguageOf(const QStringList& uiLanguages);
 Language SystemLanguage();
 
 // Installs the window's translation for `language` (Hungarian needs none:
-// its texts are the sources) and Qt's own (qtbase_hu for Hungarian, none
-// for English: Qt's sources are English), in place of any installed before,
-// and makes `language` the program's.
+// its texts are the sources) and Qt's own, in place of any installed
+// before, and makes `language` the program's. Qt's own texts are English
+// at the source: Hungarian gets qtbase_hu when the user's languages name
+// Hungarian; under C, POSIX or no setting they stay as Qt writes them.
 void UseLanguage(QCoreApplication& app, Language language);
 
 // Loads the window's translation into `translator`; false for Hungarian,
