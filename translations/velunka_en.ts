@@ -151,23 +151,23 @@
     </message>
     <message>
         <source>3,5 MH  = 100 pF</source>
-        <translation>80 m = 100 pF</translation>
+        <translation>80 m: 100 pF</translation>
     </message>
     <message>
         <source>7 MHz = 50 pF</source>
-        <translation>40 m = 50 pF</translation>
+        <translation>40 m: 50 pF</translation>
     </message>
     <message>
         <source>14 MHz = 25 </source>
-        <translation>20 m = 25 pF</translation>
+        <translation>20 m: 25 pF</translation>
     </message>
     <message>
         <source>21 MHz = 17 pF</source>
-        <translation>15 m = 17 pF</translation>
+        <translation>15 m: 17 pF</translation>
     </message>
     <message>
         <source>28 MHz = 12 pF</source>
-        <translation>10 m = 12 pF</translation>
+        <translation>10 m: 12 pF</translation>
     </message>
     <message>
         <source>80 M = 3,5 - 3,8 MHz</source>

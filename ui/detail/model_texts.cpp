@@ -7,9 +7,11 @@
 
 namespace velunka::detail {
 
+namespace {
+
 // The model's texts again, for lupdate to find them: they stay in the model
-// byte for byte, and a test checks that each of them has its translation.
-constexpr const char* ModelTexts[] = {
+// byte for byte, and the window tests check that each has its translation.
+[[maybe_unused]] constexpr const char* ModelTexts[] = {
     // model/form_model.h: the coil mode's captions
     QT_TRANSLATE_NOOP("Model", "Menetszám  (n)  ="),
     QT_TRANSLATE_NOOP("Model", "A tekercs induktivitása  ="),
@@ -26,10 +28,7 @@ constexpr const char* ModelTexts[] = {
     QT_TRANSLATE_NOOP("Model", "10 M = 28,0 - 29,7 MHz"),
 };
 
-std::span<const char* const> TranslatedModelTexts()
-{
-    return ModelTexts;
-}
+}  // namespace
 
 QString ModelText(std::string_view hungarian)
 {

@@ -6,7 +6,6 @@
 
 #include <QtCore/QString>
 
-#include <span>
 #include <string_view>
 
 namespace velunka::detail {
@@ -14,8 +13,5 @@ namespace velunka::detail {
 // The model's Hungarian text in the program's language; a text that has no
 // translation (a unit, a blank caption) as it is.
 QString ModelText(std::string_view hungarian);
-
-// Every model text that ModelText translates, for the tests.
-std::span<const char* const> TranslatedModelTexts();
 
 }  // namespace velunka::detail
