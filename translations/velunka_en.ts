@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Bal oldalt egy légmagos tekercs rajza a tekercs hosszával (L) és a tekercstest átmérőjével (D), és a tanács: a tekercs jósági tényezője (Q) akkor a legjobb, ha L/D 0,2 és 1,4 közé esik. Jobb oldalt az öt amatőrsáv: 80 m: 3,5–3,8 MHz, 40 m: 7,0–7,1 MHz, 20 m: 14,0–14,35 MHz, 15 m: 21,0–21,45 MHz, 10 m: 28,0–29,7 MHz.</source>
-        <translation>On the left, an air-core coil with its winding length (L) and former diameter (D), and the advice: the coil's Q is best when L/D lies between 0.2 and 1.4. On the right, the five amateur bands: 80 m: 3.5–3.8 MHz, 40 m: 7.0–7.1 MHz, 20 m: 14.0–14.35 MHz, 15 m: 21.0–21.45 MHz, 10 m: 28.0–29.7 MHz.</translation>
+        <translation>On the left, an air-core coil with its winding length (L) and former diameter (D), and the advice: the coil&apos;s Q is best when L/D lies between 0.2 and 1.4. On the right, the five amateur bands: 80 m: 3.5–3.8 MHz, 40 m: 7.0–7.1 MHz, 20 m: 14.0–14.35 MHz, 15 m: 21.0–21.45 MHz, 10 m: 28.0–29.7 MHz.</translation>
     </message>
     <message>
         <source>A kondenzátorhálózat kapcsolási rajza</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>A cf forgókondenzátorral párhuzamosan kapcsolódik a c1, a kettővel sorosan a c2, az egész hálózattal párhuzamosan pedig a ct trimmer; a hálózat két kivezetése bal oldalt van.</source>
-        <translation>c1 is in parallel with the tuning capacitor cf, c2 in series with the pair, and the trimmer ct across the whole network; the network's two terminals are on the left.</translation>
+        <translation>c1 is in parallel with the tuning capacitor cf, c2 in series with the pair, and the trimmer ct across the whole network; the network&apos;s two terminals are on the left.</translation>
     </message>
     <message>
         <source>Váltás a menetszám és az induktivitás megadása között</source>
