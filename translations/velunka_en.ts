@@ -171,23 +171,23 @@
     </message>
     <message>
         <source>80 M = 3,5 - 3,8 MHz</source>
-        <translation>80 m = 3.5 - 3.8 MHz</translation>
+        <translation>80 m: 3.5 - 3.8 MHz</translation>
     </message>
     <message>
         <source>40 M = 7,0 - 7,1 MHz</source>
-        <translation>40 m = 7.0 - 7.1 MHz</translation>
+        <translation>40 m: 7.0 - 7.1 MHz</translation>
     </message>
     <message>
         <source>20 M = 14,0 - 14,35 MHz</source>
-        <translation>20 m = 14.0 - 14.35 MHz</translation>
+        <translation>20 m: 14.0 - 14.35 MHz</translation>
     </message>
     <message>
         <source>15 M = 21,0 - 21,45 MHz</source>
-        <translation>15 m = 21.0 - 21.45 MHz</translation>
+        <translation>15 m: 21.0 - 21.45 MHz</translation>
     </message>
     <message>
         <source>10 M = 28,0 - 29,7 MHz</source>
-        <translation>10 m = 28.0 - 29.7 MHz</translation>
+        <translation>10 m: 28.0 - 29.7 MHz</translation>
     </message>
 </context>
 <context>
