@@ -2,7 +2,7 @@
 #include "ui/pictures.h"
 
 #include "model/bands.h"
-#include "ui/detail/model_texts.h"
+#include "ui/model_texts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFont>
@@ -222,7 +222,7 @@ void drawBandLines(QPainter& painter, const QFont& font, int left, int right)
     const QFontMetricsF metrics(font);
     const qreal middle = (left + right) / 2.0;
     for (std::size_t band = 0; band < Bands.size(); ++band) {
-        const QString text = detail::ModelText(Bands[band].pictureLine);
+        const QString text = ModelText(Bands[band].pictureLine);
         const qreal x = middle - metrics.horizontalAdvance(text) / 2;
         painter.drawText(QPointF(x, bandBaselines[band]), text);
     }

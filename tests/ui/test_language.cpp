@@ -5,7 +5,7 @@
 #include "model/bands.h"
 #include "tests/test_main.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/detail/model_texts.h"
+#include "ui/model_texts.h"
 #include "ui/language.h"
 
 #include <QtCore/QFile>
@@ -189,7 +189,7 @@ private slots:
             texts.push_back(band.pictureLine);
         }
         for (const std::string_view text : texts)
-            QVERIFY2(detail::ModelText(text) != QString::fromUtf8(text), std::string(text).c_str());
+            QVERIFY2(ModelText(text) != QString::fromUtf8(text), std::string(text).c_str());
     }
 
     // In English the numbers keep the decimal separator of the numeric setting.

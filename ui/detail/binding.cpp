@@ -3,7 +3,7 @@
 
 #include "ui/detail/accessibility.h"
 #include "ui/detail/layout.h"
-#include "ui/detail/model_texts.h"
+#include "ui/model_texts.h"
 
 namespace velunka::detail {
 

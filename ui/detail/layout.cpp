@@ -2,7 +2,7 @@
 #include "ui/detail/layout.h"
 
 #include "ui/detail/clickable_label.h"
-#include "ui/detail/model_texts.h"
+#include "ui/model_texts.h"
 #include "ui/pictures.h"
 
 #include <QtCore/QCoreApplication>

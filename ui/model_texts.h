@@ -8,10 +8,10 @@
 
 #include <string_view>
 
-namespace velunka::detail {
+namespace velunka {
 
 // The model's Hungarian text in the program's language; a text that has no
 // translation (a unit, a blank caption) as it is.
 QString ModelText(std::string_view hungarian);
 
-}  // namespace velunka::detail
+}  // namespace velunka

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/detail/model_texts.h"
+#include "ui/model_texts.h"
 
 #include <QtCore/QCoreApplication>
 
 #include <string>
 
-namespace velunka::detail {
+namespace velunka {
 
 namespace {
 
@@ -35,4 +35,4 @@ QString ModelText(std::string_view hungarian)
     return QCoreApplication::translate("Model", std::string(hungarian).c_str());
 }
 
-}  // namespace velunka::detail
+}  // namespace velunka
