@@ -279,4 +279,11 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
         <translation>yyyy-MM-dd</translation>
     </message>
 </context>
+<context>
+    <name>velunka::TuningCurveWindow</name>
+    <message>
+        <source>Hangolási görbe</source>
+        <translation>Tuning curve</translation>
+    </message>
+</context>
 </TS>

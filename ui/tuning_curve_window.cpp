@@ -148,7 +148,7 @@ void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, 
 TuningCurveWindow::TuningCurveWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
 {
-    setWindowTitle(QStringLiteral("Hangolási görbe"));
+    setWindowTitle(tr("Hangolási görbe"));
     setFixedSize(TuningCurveSize);
 }
 

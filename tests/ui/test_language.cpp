@@ -7,8 +7,12 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/model_texts.h"
 #include "ui/language.h"
+#include "ui/print_design.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QFontMetricsF>
@@ -173,6 +177,12 @@ private slots:
         }
         for (const QAction* action : form_->actions())
             texts.push_back(action->text());
+        form_->showTuningCurve();
+        for (const QWidget* window : form_->findChildren<QWidget*>()) {
+            if (window->isWindow())
+                texts.push_back(window->windowTitle());
+        }
+        QCOMPARE(QString::fromStdString(form_->tuningCurve().emptyReason).left(16), "Nothing to draw:");
         click(Label1);
         texts.push_back(captionOf(widget(Label1)));
         texts.push_back(widget(Text1(0))->accessibleName());
@@ -199,6 +209,23 @@ private slots:
         const bool hungarianNumbers = qEnvironmentVariable("LC_ALL").startsWith(u"hu");
         QCOMPARE(QString::fromStdString(form_->decimalSeparator()), hungarianNumbers ? "," : ".");
         QCOMPARE(widget(Text1(1))->property("text").toString(), hungarianNumbers ? "0,1" : "0.1");
+    }
+
+    // The printed page's title in English and its date in ISO 8601, read
+    // back from the PDF as a reader of the page sees it.
+    void printedPageInEnglish()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("design.pdf");
+        QVERIFY(PrintDesignToPdf(*form_, pdf));
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.startsWith("Velunka calculator\n"), qPrintable(text));
+        const QRegularExpressionMatch date = QRegularExpression("\n(\\d{4}-\\d{2}-\\d{2})\n").match(text);
+        QVERIFY2(date.hasMatch(), qPrintable(text));
+        QVERIFY(qAbs(QDate::fromString(date.captured(1), Qt::ISODate).daysTo(QDate::currentDate())) <= 1);
     }
 
     // Saved in English, opened in Hungarian and saved again: the same
