@@ -65,7 +65,7 @@ int RunProgram(int argc, char** argv, const std::function<void(Form1&)>& shown)
     char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
     QApplication app(qtArgc, qtArgv);
     InstallAccessibleFactory();
-    UseLanguage(app, SystemLanguage());
+    LoadQtTranslations(app);
     Form1 window;
     QObject::connect(&window, &Form1::endRequested, &app, &QApplication::quit);
     window.show();
