@@ -204,8 +204,8 @@ TuningCurve Form1::tuningCurve() const
     if (lastPress_)
         return BuiltTuningCurve(*lastPress_);
     TuningCurve curve;
-    curve.emptyReason =
-        tr("Nincs mit rajzolni: még nem volt számítás, vagy a „Törlés” vagy a módváltás óta nem.").toStdString();
+    curve.emptyReason = tr("Nincs mit rajzolni: még nem volt számítás, vagy a „Törlés” "
+                           "vagy a módváltás óta nem.").toStdString();
     return curve;
 }
 

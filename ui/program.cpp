@@ -21,8 +21,8 @@ namespace {
 constexpr int UsageExit = 2;
 constexpr const char* Usage = QT_TRANSLATE_NOOP("Program",
                                                 "Használat: velunka [FÁJL]\n"
-                                                "Elindítja a velunka számítást; a FÁJL egy mentett terv (.velunka), "
-                                                "amelyet induláskor megnyit.\n");
+                                                "Elindítja a velunka számítást; a FÁJL egy mentett terv "
+                                                "(.velunka), amelyet induláskor megnyit.\n");
 
 // In the program's language, before Qt's application exists: read from the
 // translation itself.

@@ -68,7 +68,8 @@ private slots:
     {
         QFETCH(TextPairs, pairs);
         for (const TextPair& pair : pairs) {
-            const QByteArray row = QByteArray::number(static_cast<qulonglong>(pair.key)) + ": " + pair.hungarian.c_str();
+            const QByteArray row =
+                QByteArray::number(static_cast<qulonglong>(pair.key)) + ": " + pair.hungarian.c_str();
             QVERIFY2(!pair.english.empty(), row.constData());
             QVERIFY2(pair.english != pair.hungarian, row.constData());
             QVERIFY2(placeholders(pair.english) == placeholders(pair.hungarian), row.constData());

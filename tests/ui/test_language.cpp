@@ -95,7 +95,8 @@ QString captionOf(const QWidget* widget)
 
 bool hasHungarianLetter(const QString& text)
 {
-    return std::ranges::any_of(text, [](QChar c) { return QStringView(u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ").contains(c); });
+    constexpr QStringView HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ";
+    return std::ranges::any_of(text, [](QChar c) { return HungarianLetters.contains(c); });
 }
 
 }  // namespace

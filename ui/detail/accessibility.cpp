@@ -27,13 +27,15 @@ constexpr FixedTexts FixedControlTexts[] = {
     {Check3, QT_TRANSLATE_NOOP("Accessibility", "ct bekapcsolva"), ""},
     {Frame1, QT_TRANSLATE_NOOP("Accessibility", "Sávválasztás"), ""},
     {Image1, QT_TRANSLATE_NOOP("Accessibility", "Tekercsméretek és sávtáblázat"),
-     QT_TRANSLATE_NOOP("Accessibility", "Bal oldalt egy légmagos tekercs rajza a tekercs hosszával (L) és a tekercstest átmérőjével (D), "
-     "és a tanács: a tekercs jósági tényezője (Q) akkor a legjobb, ha L/D 0,2 és 1,4 közé esik. "
-     "Jobb oldalt az öt amatőrsáv: 80 m: 3,5–3,8 MHz, 40 m: 7,0–7,1 MHz, 20 m: 14,0–14,35 MHz, "
-     "15 m: 21,0–21,45 MHz, 10 m: 28,0–29,7 MHz.")},
+     QT_TRANSLATE_NOOP("Accessibility",
+                       "Bal oldalt egy légmagos tekercs rajza a tekercs hosszával (L) és a tekercstest átmérőjével (D), "
+                       "és a tanács: a tekercs jósági tényezője (Q) akkor a legjobb, ha L/D 0,2 és 1,4 közé esik. "
+                       "Jobb oldalt az öt amatőrsáv: 80 m: 3,5–3,8 MHz, 40 m: 7,0–7,1 MHz, 20 m: 14,0–14,35 MHz, "
+                       "15 m: 21,0–21,45 MHz, 10 m: 28,0–29,7 MHz.")},
     {Image2, QT_TRANSLATE_NOOP("Accessibility", "A kondenzátorhálózat kapcsolási rajza"),
-     QT_TRANSLATE_NOOP("Accessibility", "A cf forgókondenzátorral párhuzamosan kapcsolódik a c1, a kettővel sorosan a c2, "
-     "az egész hálózattal párhuzamosan pedig a ct trimmer; a hálózat két kivezetése bal oldalt van.")},
+     QT_TRANSLATE_NOOP("Accessibility",
+                       "A cf forgókondenzátorral párhuzamosan kapcsolódik a c1, a kettővel sorosan a c2, "
+                       "az egész hálózattal párhuzamosan pedig a ct trimmer; a hálózat két kivezetése bal oldalt van.")},
 };
 
 // The captions that act when clicked, the keys that press them from any
