@@ -93,9 +93,10 @@ QString captionOf(const QWidget* widget)
     return {};
 }
 
+constexpr QStringView HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ";
+
 bool hasHungarianLetter(const QString& text)
 {
-    constexpr QStringView HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ";
     return std::ranges::any_of(text, [](QChar c) { return HungarianLetters.contains(c); });
 }
 
