@@ -18,8 +18,12 @@
 //   wants: FillText), never by gluing fragments together, since neither the
 //   word order nor Hungarian suffixes ("%1 MHz-en", "a(z) „%1”") survive a
 //   translation piece by piece.
-// - A test compares the tables of each library: the same keys, and the
-//   same placeholders in every row of both.
+// - The language comes from the caller, never from the environment: the
+//   window chooses it once (ui/language.h) and hands it on, to the solve
+//   command as WindowServices::language().
+// - A test compares the tables of each library (tests/model/test_texts.cpp,
+//   a row per library): the same keys, and the same placeholders in every
+//   row of both.
 #pragma once
 
 #include <array>
