@@ -84,12 +84,17 @@ bench: build
 	@bash bench/measure_start.sh $(BUILD)
 
 # The window as it opens, for the README, and as a screen of twice the
-# pixel density shows it.
-SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen LC_ALL=hu_HU.UTF-8 XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/tests/xdg-runtime
+# pixel density shows it: in Hungarian, and in English as an English
+# desktop starts it.
+SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/tests/xdg-runtime
+SCREENSHOT_HU = $(SCREENSHOT_ENV) LANGUAGE= LC_ALL=hu_HU.UTF-8
+SCREENSHOT_EN = $(SCREENSHOT_ENV) LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= LC_NUMERIC=
 screenshot: build
 	mkdir -p docs
-	echo 'screenshot docs/screenshot.png' | $(SCREENSHOT_ENV) QT_SCALE_FACTOR=1 $(BUILD)/velunka-scenario -
-	echo 'screenshot docs/screenshot@2x.png' | $(SCREENSHOT_ENV) QT_SCALE_FACTOR=2 $(BUILD)/velunka-scenario -
+	echo 'screenshot docs/screenshot.png' | $(SCREENSHOT_HU) QT_SCALE_FACTOR=1 $(BUILD)/velunka-scenario -
+	echo 'screenshot docs/screenshot@2x.png' | $(SCREENSHOT_HU) QT_SCALE_FACTOR=2 $(BUILD)/velunka-scenario -
+	echo 'screenshot docs/screenshot-en.png' | $(SCREENSHOT_EN) QT_SCALE_FACTOR=1 $(BUILD)/velunka-scenario -
+	echo 'screenshot docs/screenshot-en@2x.png' | $(SCREENSHOT_EN) QT_SCALE_FACTOR=2 $(BUILD)/velunka-scenario -
 
 # A Debian package of what `cmake --install` puts in place, written into $(BUILD).
 package: build

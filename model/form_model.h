@@ -6,6 +6,7 @@
 
 #include "model/bands.h"
 #include "model/controls.h"
+#include "model/language.h"
 
 #include <array>
 #include <cstdint>
@@ -73,6 +74,8 @@ public:
     virtual void showMessage(const std::string& text, const std::string& title) = 0;
     // Ends the program at once.
     virtual void endProgram() = 0;
+    // The language of the window's texts, and so of its messages.
+    virtual Language language() const { return Language::Hungarian; }
 };
 
 // What a write to the form model changed.

@@ -4,6 +4,7 @@
 #include "solve/solve.h"
 
 #include "solve/detail/stage_io.h"
+#include "solve/solve_texts.h"
 
 #include <array>
 #include <cmath>
@@ -68,7 +69,8 @@ BandSpreadReport SolveBandSpread(FormModel& form, WindowServices& window, CfRang
 
     const std::optional<Design> result = design(band, f1, f2, cf);
     if (!result) {
-        window.showMessage("Az adatok nem megfelelőek !", "Rossz adat!");
+        window.showMessage(std::string(SolveTextOf(SolveText::BadDataMessage, window.language())),
+                           std::string(SolveTextOf(SolveText::BadDataTitle, window.language())));
         return {.ran = true, .design = std::nullopt};
     }
 

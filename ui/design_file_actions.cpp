@@ -18,10 +18,11 @@ namespace velunka {
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("Terv mentése");
-const QString OpenTitle = QStringLiteral("Terv megnyitása");
-const QString PrintTitle = QStringLiteral("Terv nyomtatása");
-const QString DesignFilter = QStringLiteral("Velunka terv (*.velunka)");
+// Translated where they are shown (Form1::tr).
+const char* const SaveTitle = QT_TRANSLATE_NOOP("velunka::Form1", "Terv mentése");
+const char* const OpenTitle = QT_TRANSLATE_NOOP("velunka::Form1", "Terv megnyitása");
+const char* const PrintTitle = QT_TRANSLATE_NOOP("velunka::Form1", "Terv nyomtatása");
+const char* const DesignFilter = QT_TRANSLATE_NOOP("velunka::Form1", "Velunka terv (*.velunka)");
 
 }  // namespace
 
@@ -36,21 +37,21 @@ void Form1::setUpDesignFileActions()
         addAction(action);
         designFileActions_.push_back(action);
     };
-    add(QStringLiteral("Terv mentése…"), Qt::CTRL | Qt::Key_S, &Form1::saveDesignWithDialog);
-    add(QStringLiteral("Terv megnyitása…"), Qt::CTRL | Qt::Key_O, &Form1::openDesignWithDialog);
-    add(QStringLiteral("Terv nyomtatása…"), Qt::CTRL | Qt::Key_P, &Form1::printDesignWithDialog);
+    add(tr("Terv mentése…"), Qt::CTRL | Qt::Key_S, &Form1::saveDesignWithDialog);
+    add(tr("Terv megnyitása…"), Qt::CTRL | Qt::Key_O, &Form1::openDesignWithDialog);
+    add(tr("Terv nyomtatása…"), Qt::CTRL | Qt::Key_P, &Form1::printDesignWithDialog);
 }
 
 bool Form1::saveDesign(const QString& path)
 {
     const std::variant<QString, DesignFileError> place = DesignSavePath(path);
     if (const auto* refused = std::get_if<DesignFileError>(&place)) {
-        showFileMessage(SaveTitle, DesignFileErrorText(*refused, path));
+        showFileMessage(tr(SaveTitle), DesignFileErrorText(*refused, path));
         return false;
     }
     const QString& file = std::get<QString>(place);
     if (const std::optional<DesignFileError> error = WriteDesignFile(file, CaptureDesign(model_))) {
-        showFileMessage(SaveTitle, DesignFileErrorText(*error, file));
+        showFileMessage(tr(SaveTitle), DesignFileErrorText(*error, file));
         return false;
     }
     lastDesignFile_ = file;
@@ -62,12 +63,12 @@ bool Form1::openDesign(const QString& path)
     const DesignRead read = ReadDesignFile(path);
     const DesignState* design = std::get_if<DesignState>(&read);
     if (!design) {
-        showFileMessage(OpenTitle, DesignFileErrorText(std::get<DesignFileError>(read), path));
+        showFileMessage(tr(OpenTitle), DesignFileErrorText(std::get<DesignFileError>(read), path));
         return false;
     }
     // The reader gives only designs the window can show; anything else is no design.
     if (!RestoreDesign(model_, *design)) {
-        showFileMessage(OpenTitle, DesignFileErrorText(DesignFileError{}, path));
+        showFileMessage(tr(OpenTitle), DesignFileErrorText(DesignFileError{}, path));
         return false;
     }
     forgetLastPress(NoCurve::DesignOpened);
@@ -82,14 +83,14 @@ bool Form1::printDesignToPdf(const QString& path)
         DesignFileError error;
         error.kind = DesignFileError::Kind::CannotWrite;
         error.reason = written.failure;
-        showFileMessage(PrintTitle, DesignFileErrorText(error, path));
+        showFileMessage(tr(PrintTitle), DesignFileErrorText(error, path));
     }
     return static_cast<bool>(written);
 }
 
 void Form1::saveDesignWithDialog()
 {
-    QFileDialog dialog(this, SaveTitle, lastDesignFile_, DesignFilter);
+    QFileDialog dialog(this, tr(SaveTitle), lastDesignFile_, tr(DesignFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("velunka"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -98,7 +99,7 @@ void Form1::saveDesignWithDialog()
 
 void Form1::openDesignWithDialog()
 {
-    QFileDialog dialog(this, OpenTitle, lastDesignFile_, DesignFilter);
+    QFileDialog dialog(this, tr(OpenTitle), lastDesignFile_, tr(DesignFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -113,15 +114,15 @@ void Form1::printDesignWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);  // the page's own corner is the origin
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Velunka számítás"));
+    printer.setDocName(tr("Velunka számítás"));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(PrintTitle);
+    dialog.setWindowTitle(tr(PrintTitle));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         printDesignToPdf(printer.outputFileName());
     else if (!PrintDesign(*this, printer))
-        showFileMessage(PrintTitle, QStringLiteral("A nyomtató nem indítható el."));
+        showFileMessage(tr(PrintTitle), tr("A nyomtató nem indítható el."));
 }
 
 }  // namespace velunka

@@ -13,6 +13,7 @@
 #include "ui/detail/clickable_label.h"
 #include "ui/detail/layout.h"
 #include "ui/parts_window.h"
+#include "ui/language.h"
 #include "ui/tuning_curve_window.h"
 
 #include <QtCore/QLocale>
@@ -87,9 +88,10 @@ void showModalBox(QWidget& window, QMessageBox::Icon icon, const QString& title,
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, WindowFlags),
+      language_(ProgramLanguage()),
       decimalSeparator_(MapDecimalSeparator(QLocale::system().decimalPoint().toStdString()))
 {
-    setWindowTitle(QStringLiteral("Velunka számítás Ver. 1.1"));
+    setWindowTitle(tr("Velunka számítás Ver. 1.1"));
     setWindowIcon(programIcon());
     setFixedSize(detail::clientArea().size());
     setGeometry(detail::clientArea());  // places the client area, not the frame
@@ -275,14 +277,14 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction* copy = menu->addAction(QStringLiteral("Terv másolása"));
+    QAction* copy = menu->addAction(tr("Terv másolása"));
     copy->setShortcut(QKeySequence(CopyDesignKeys));
     connect(copy, &QAction::triggered, this, &Form1::copyDesign);
     menu->addActions(designFileActions_);
-    QAction* curve = menu->addAction(QStringLiteral("Hangolási görbe…"));
+    QAction* curve = menu->addAction(tr("Hangolási görbe…"));
     curve->setShortcut(QKeySequence(TuningCurveKeys));
     connect(curve, &QAction::triggered, this, &Form1::showTuningCurve);
-    QAction* parts = menu->addAction(QStringLiteral("Alkatrészek…"));
+    QAction* parts = menu->addAction(tr("Alkatrészek…"));
     parts->setShortcut(QKeySequence(PartsKeys));
     connect(parts, &QAction::triggered, this, &Form1::showParts);
     menu->popup(box->mapToGlobal(position));

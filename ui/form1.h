@@ -30,8 +30,9 @@ class Form1;
 class PartsWindow;
 class TuningCurveWindow;
 
-// Loads Qt's own translations for the system's language, so that the
-// standard entries of the boxes' context menus speak it too.
+// Makes the program speak the system's language (ui/language.h): the
+// window's translation and Qt's own, so that the standard entries of the
+// boxes' context menus speak it too.
 void LoadQtTranslations(QCoreApplication& app);
 
 // The program. Its command line first: `velunka`, or `velunka FILE` with a
@@ -47,8 +48,9 @@ int RunProgram(int argc, char** argv, const std::function<void(Form1&)>& shown =
 class Form1 : public QWidget, public WindowServices {
     Q_OBJECT
 public:
-    // Builds the window in its creation state and runs its load event.
-    // The decimal separator is read from the system's locale, once.
+    // Builds the window in its creation state and runs its load event, in
+    // the program's language. The decimal separator is read from the
+    // system's locale, once, whatever the language.
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -82,6 +84,7 @@ public:
     // WindowServices
     void showMessage(const std::string& text, const std::string& title) override;
     void endProgram() override;
+    Language language() const override { return language_; }
 
     // The design in a file, as the menu entries save, open and print it to
     // a PDF file after their dialogs (print_design.h paints the page). Each
@@ -126,6 +129,7 @@ private:
     void showFileMessage(const QString& title, const QString& text);
 
     FormModel model_;
+    Language language_;  // the program's, when the window was built
     std::string decimalSeparator_;
     ControlWidgets widgets_;
     QList<QAction*> designFileActions_;  // save, open, print: children of the window

@@ -2,7 +2,9 @@
 #include "ui/pictures.h"
 
 #include "model/bands.h"
+#include "ui/model_texts.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -24,7 +26,7 @@ struct Stroke {
     QPoint to;
 };
 
-// A text whose baseline starts at pen.
+// A text whose baseline starts at pen; a Hungarian text, translated when drawn.
 struct Caption {
     QPoint pen;
     const char* text;
@@ -72,8 +74,8 @@ constexpr int formerTop = 75;
 constexpr int formerBottom = 109;
 
 constexpr Caption coilHints[] = {
-    {{24, 26}, "Légmagos tek. esetén opt. Q ha"},
-    {{24, 54}, "0,2<=L/D<= 1,4"},
+    {{24, 26}, QT_TRANSLATE_NOOP("Pictures", "Légmagos tek. esetén opt. Q ha")},
+    {{24, 54}, QT_TRANSLATE_NOOP("Pictures", "0,2<=L/D<= 1,4")},
     {{200, 62}, "L"},
     {{102, 98}, "D"},
 };
@@ -208,7 +210,7 @@ void drawCaptions(QPainter& painter, const QFont& font, std::span<const Caption>
     painter.save();
     beginText(painter, font);
     for (const Caption& caption : captions)
-        painter.drawText(caption.pen, QString::fromUtf8(caption.text));
+        painter.drawText(caption.pen, QCoreApplication::translate("Pictures", caption.text));
     painter.restore();
 }
 
@@ -220,7 +222,7 @@ void drawBandLines(QPainter& painter, const QFont& font, int left, int right)
     const QFontMetricsF metrics(font);
     const qreal middle = (left + right) / 2.0;
     for (std::size_t band = 0; band < Bands.size(); ++band) {
-        const QString text = QString::fromUtf8(Bands[band].pictureLine);
+        const QString text = ModelText(Bands[band].pictureLine);
         const qreal x = middle - metrics.horizontalAdvance(text) / 2;
         painter.drawText(QPointF(x, bandBaselines[band]), text);
     }

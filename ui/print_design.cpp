@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetricsF>
@@ -24,7 +25,7 @@ namespace {
 
 using namespace print_layout;
 
-const QString Title = QStringLiteral("Velunka számítás");
+const char* const Title = QT_TRANSLATE_NOOP("velunka::Form1", "Velunka számítás");
 constexpr double TitlePoints = 18;
 constexpr double DatePoints = 10;
 constexpr double LinePoints = 10;
@@ -46,10 +47,13 @@ QFont pageFont(double points, bool bold = false)
     return font;
 }
 
-// The date in the Hungarian way, whatever the locale: "2024. 05. 17.".
+// The date in the way of the program's language, whatever the locale:
+// "2024. 05. 17." in Hungarian, ISO 8601 "2024-05-17" in English.
 QString printDate()
 {
-    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("yyyy. MM. dd."));
+    //: The printed page's date, a QDate format: ISO 8601 in English.
+    return QLocale::c().toString(QDate::currentDate(),
+                                 QCoreApplication::translate("velunka::PrintDesign", "yyyy. MM. dd."));
 }
 
 // Millimetres on the page to the device's pixels.
@@ -218,7 +222,7 @@ public:
     void paintDesign(const Form1& window)
     {
         painter_.setFont(pageFont(TitlePoints, true));
-        paintLine(Title, Margin, Margin);
+        paintLine(Form1::tr(Title), Margin, Margin);
         painter_.setFont(pageFont(DatePoints));
         paintLine(printDate(), Margin, DateTop);
         paintScaled(painter_, units_.rect(CoilPicturePlace), CoilPictureSize, PaintCoilPicture);
@@ -338,10 +342,10 @@ PdfWrite PrintDesignToPdf(const Form1& window, const QString& path)
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(Title);
+        writer.setTitle(Form1::tr(Title));
         writer.setCreator(QStringLiteral("velunka"));
         if (!PrintDesign(window, writer))
-            return {QStringLiteral("a PDF-oldal nem rajzolható meg")};
+            return {Form1::tr("a PDF-oldal nem rajzolható meg")};
     }
     return {WriteFileSafely(path, pdf.data()).value_or(QString())};
 }

@@ -3,10 +3,10 @@
 #include "ui/form1.h"
 
 #include "ui/accessible_factory.h"
+#include "ui/language.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFile>
-#include <QtCore/QLibraryInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
@@ -19,9 +19,22 @@ namespace velunka {
 namespace {
 
 constexpr int UsageExit = 2;
-constexpr const char* Usage = "Használat: velunka [FÁJL]\n"
-                              "Elindítja a velunka számítást; a FÁJL egy mentett terv (.velunka), "
-                              "amelyet induláskor megnyit.\n";
+constexpr const char* Usage = QT_TRANSLATE_NOOP("Program",
+                                                "Használat: velunka [FÁJL]\n"
+                                                "Elindítja a velunka számítást; a FÁJL egy mentett terv "
+                                                "(.velunka), amelyet induláskor megnyit.\n");
+
+// In the program's language, before Qt's application exists: read from the
+// translation itself.
+QByteArray usageText()
+{
+    if (SystemLanguage() == Language::English) {
+        QTranslator english;
+        if (LoadProgramTranslation(english, Language::English))
+            return english.translate("Program", Usage).toLocal8Bit();
+    }
+    return QByteArray(Usage);
+}
 
 // What the command line asks for: a design file to open, or none.
 struct CommandLine {
@@ -44,7 +57,7 @@ int RunProgram(int argc, char** argv, const std::function<void(Form1&)>& shown)
 {
     const std::optional<CommandLine> commandLine = readCommandLine(argc, argv);
     if (!commandLine) {
-        std::fputs(Usage, stderr);
+        std::fputs(usageText().constData(), stderr);
         return UsageExit;
     }
     int qtArgc = 1;
@@ -65,12 +78,7 @@ int RunProgram(int argc, char** argv, const std::function<void(Form1&)>& shown)
 
 void LoadQtTranslations(QCoreApplication& app)
 {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    UseLanguage(app, SystemLanguage());
 }
 
 }  // namespace velunka

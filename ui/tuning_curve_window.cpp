@@ -158,7 +158,7 @@ CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& 
 TuningCurveWindow::TuningCurveWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
 {
-    setWindowTitle(QStringLiteral("Hangolási görbe"));
+    setWindowTitle(tr("Hangolási görbe"));
     setFixedSize(TuningCurveSize);
 }
 

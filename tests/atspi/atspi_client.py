@@ -4,7 +4,11 @@
 its own, with its own D-Bus session and accessibility bus, read and driven
 through AT-SPI by pyatspi.
 
-    atspi_client.py PROGRAM
+    atspi_client.py PROGRAM [en]
+
+In Hungarian (LANGUAGE cleared, so that the caller's cannot change it), or
+with "en" in English as an English desktop starts the program: the same
+checks on the English names, descriptions and numbers.
 
 Starts Xvfb, a D-Bus session, at-spi-bus-launcher and at-spi2-registryd, then
 the program; reads the accessible tree, types a whole coil and capacitor run
@@ -82,6 +86,60 @@ PICTURES = {
 
 # The captions that act, by their captions at start, with their keys.
 CAPTION_KEYS = {"Menetszám  (n)  =": "Alt+N", "Huzalátmérő (d) = ": "Alt+D"}
+TURNS_CAPTION = "Menetszám  (n)  ="
+BAND_GROUP = "Sávválasztás"
+SOLVE = "Megoldás"
+END = "Vége"
+LANGUAGE = ""
+
+# The same in English, under the numbers of en_US.
+ENGLISH = {
+    "LOCALE": "en_US.UTF-8",
+    "LANGUAGE": "en",
+    "WINDOW_TITLE": "Velunka calculator Ver. 1.1",
+    "TURNS": "Turns (n)",
+    "INDUCTANCE": "Coil inductance",
+    "BOX_UNITS": {
+        "Turns (n)": None,
+        "Wire diameter (d)": "millimetres",
+        "Former diameter (D)": "millimetres",
+        "Coil inductance": "microhenries",
+        "Winding length": "centimetres",
+        "Wire length": "centimetres",
+        "cf start capacitance": "picofarads",
+        "cf end capacitance": "picofarads",
+        "c1 capacitance": "picofarads",
+        "c2 capacitance": "picofarads",
+        "ct capacitance": "picofarads",
+        "Capacitance from - to, start": "picofarads",
+        "Capacitance from - to, end": "picofarads",
+        "Frequency from - to, start": "megahertz",
+        "Frequency from - to, end": "megahertz",
+    },
+    "INPUTS": {
+        "Turns (n)": "15",
+        "Wire diameter (d)": "0.5",
+        "Former diameter (D)": "10",
+        "cf start capacitance": "100",
+        "cf end capacitance": "400",
+    },
+    "RESULTS": {
+        "Coil inductance": "1.875",  # with a point the inductance keeps its digits
+        "Capacitance from - to, end": "100",
+        "Capacitance from - to, start": "400",
+        "Frequency from - to, end": "11.63",
+        "Frequency from - to, start": "5.81",
+    },
+    "PICTURES": {
+        "Coil dimensions and band table": ["L/D lies between 0.2 and 1.4", "80 m: 3.5–3.8 MHz"],
+        "Schematic of the capacitor network": ["tuning capacitor cf", "trimmer ct"],
+    },
+    "CAPTION_KEYS": {"Turns (n) =": "Alt+N", "Wire diameter (d) = ": "Alt+D"},
+    "TURNS_CAPTION": "Turns (n) =",
+    "BAND_GROUP": "Band choice",
+    "SOLVE": "Solve",
+    "END": "Exit",
+}
 
 
 class Failure(Exception):
@@ -305,9 +363,9 @@ def check_pictures_and_group(window):
         for mention in mentions:
             if mention not in pictures[name].description:
                 raise Failure(f"image \"{name}\": {mention!r} not in {pictures[name].description!r}")
-    group = window.by_name(window.pyatspi.ROLE_PANEL).get("Sávválasztás")
+    group = window.by_name(window.pyatspi.ROLE_PANEL).get(BAND_GROUP)
     if not group or [option.getRole() for option in children(group)] != [window.pyatspi.ROLE_RADIO_BUTTON] * 5:
-        raise Failure("no panel \"Sávválasztás\" with the five band options")
+        raise Failure(f"no panel \"{BAND_GROUP}\" with the five band options")
 
 
 def check_captions(window):
@@ -335,7 +393,7 @@ def run_calculation(window):
         box = window.boxes[name]
         if not box.queryEditableText().setTextContents(text) or text_of(box) != text:
             raise Failure(f"box \"{name}\" does not take {text!r} through EditableText: {text_of(box)!r}")
-    press(window.buttons["Megoldás"], "\"Megoldás\"")
+    press(window.buttons[SOLVE], f"\"{SOLVE}\"")
     try:
         wait_for("the results of \"Megoldás\"",
                  lambda: all(text_of(window.boxes[name]) == text for name, text in RESULTS.items()), RESULT_LIMIT)
@@ -344,7 +402,7 @@ def run_calculation(window):
         raise Failure(f"{failure}; the boxes show {shown}, expected {RESULTS}") from None
     # The press's hint follows the unit in the description.
     described = fresh(window.boxes[INDUCTANCE]).description
-    if not described.startswith("mikrohenry\n"):
+    if not described.startswith(BOX_UNITS[INDUCTANCE] + "\n"):
         raise Failure(f"after \"Megoldás\" the inductance is described as {described!r}: no hint after the unit")
 
 
@@ -352,15 +410,15 @@ def run_mode_switch(window):
     """Label1's action swaps the two boxes' names and units, and the blank
     unit caption with them."""
     turns_box, inductance_box = window.boxes[TURNS], window.boxes[INDUCTANCE]
-    press(window.captions["Menetszám  (n)  ="], "Label1")
+    press(window.captions[TURNS_CAPTION], "Label1")
     try:
         wait_for("the names after the mode switch",
                  lambda: fresh(turns_box).name == INDUCTANCE and fresh(inductance_box).name == TURNS, RESULT_LIMIT)
     except Failure as failure:
         raise Failure(f"{failure}: the boxes are named {turns_box.name!r} and {inductance_box.name!r}") from None
-    if turns_box.description != "mikrohenry" or inductance_box.description != "":
+    if turns_box.description != BOX_UNITS[INDUCTANCE] or inductance_box.description != "":
         raise Failure(f"after the mode switch the descriptions are {turns_box.description!r} and "
-                      f"{inductance_box.description!r}, expected 'mikrohenry' and ''")
+                      f"{inductance_box.description!r}, expected {BOX_UNITS[INDUCTANCE]!r} and ''")
     unit = window.unit_of(turns_box)
     if not window.showing(unit) or fresh(unit).name != "uH" or window.showing(window.unit_of(inductance_box)):
         raise Failure("after the mode switch \"uH\" does not show beside the inductance, or the blank unit shows")
@@ -382,13 +440,15 @@ def client(check_program):
     check_captions(window)
     run_calculation(window)
     run_mode_switch(window)
-    press(window.buttons["Vége"], "\"Vége\"")
+    press(window.buttons[END], f"\"{END}\"")
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: atspi_client.py PROGRAM")
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["en"]):
+        sys.exit("usage: atspi_client.py PROGRAM [en]")
     program = sys.argv[1]
+    if sys.argv[2:] == ["en"]:
+        globals().update(ENGLISH)
     folder = tempfile.mkdtemp(prefix="velunka-atspi-")
     processes = Processes(folder)
 
@@ -412,7 +472,8 @@ def main():
         env.pop(inherited, None)
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
-    env.update(XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory", LANG=LOCALE, LC_ALL=LOCALE)
+    env.update(XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory", LANG=LOCALE, LC_ALL=LOCALE,
+               LANGUAGE=LANGUAGE)
     status = 1
     try:
         check_locale()
@@ -422,7 +483,7 @@ def main():
         program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         velunka = processes.start("velunka", [program], program_env)
         client(lambda: processes.check_running("velunka", velunka))
-        wait_for("the program's end after \"Vége\"", lambda: velunka.poll() is not None, RESULT_LIMIT)
+        wait_for(f"the program's end after \"{END}\"", lambda: velunka.poll() is not None, RESULT_LIMIT)
         processes.logs_shown.add("velunka")
         if velunka.returncode != 0 or processes.log("velunka"):
             raise Failure(f"the program ended with exit code {velunka.returncode}, "

@@ -6,6 +6,7 @@
 #
 #   -DPROGRAM=path          the program
 #   -DARGUMENTS=a|b         its arguments, separated by "|"
+#   -DUSAGE=regex           how the usage begins; the Hungarian one without it
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
@@ -14,6 +15,9 @@ execute_process(COMMAND "${PROGRAM}" ${arguments}
 if(NOT code STREQUAL "2")
     message(FATAL_ERROR "exit status ${code}, expected 2; standard error:\n${errors}")
 endif()
-if(NOT errors MATCHES "^Használat: velunka \\[FÁJL\\]\n" OR NOT output STREQUAL "")
+if(NOT DEFINED USAGE)
+    set(USAGE "^Használat: velunka \\[FÁJL\\]\n")
+endif()
+if(NOT errors MATCHES "${USAGE}" OR NOT output STREQUAL "")
     message(FATAL_ERROR "no usage on standard error, or output on standard output:\n${errors}\n${output}")
 endif()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the expected output of every scenario anew from what the driver
 # prints: NAME.hu.expected under LC_ALL=hu_HU.UTF-8 and NAME.C.expected under
-# LC_ALL=C, or NAME.expected where both print the same. Review the diff
+# LC_ALL=C, or NAME.expected where both print the same, and NAME.en.expected
+# in English (LANGUAGE=en LANG=en_US.UTF-8) where it exists. Review the diff
 # before committing it: every line that changes is a change of what the
 # window shows.
 #   regenerate_expected.sh DRIVER
@@ -15,12 +16,17 @@ mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 
 # As the tests do, with the design files that the design scenarios open.
-play() {  # play LOCALE SCENARIO OUTPUT
+play() {  # play LOCALE SCENARIO OUTPUT; LOCALE "en" is English
     rm -rf "$work/run-$1"
     mkdir -p "$work/run-$1"
     cp "$here"/../fuzz/design-corpus/* "$work/run-$1"/
-    (cd "$work/run-$1" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" LC_ALL="$1" \
-        "$driver" "$2" >"$3")
+    if [ "$1" = en ]; then
+        set -- "" "$2" "$3" en LANG=en_US.UTF-8
+    else
+        set -- "$1" "$2" "$3" "" LANG=
+    fi
+    (cd "$work/run-$4${1}" && env -u LC_MESSAGES -u LC_NUMERIC QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR="$work/runtime" LANGUAGE="$4" "$5" LC_ALL="$1" "$driver" "$2" >"$3")
 }
 
 for scenario in "$here"/*.scenario; do
@@ -35,6 +41,9 @@ for scenario in "$here"/*.scenario; do
         rm -f "$name.expected"
         cp "$work/hu" "$name.hu.expected"
         cp "$work/C" "$name.C.expected"
+    fi
+    if [ -f "$name.en.expected" ]; then
+        play en "$scenario" "$name.en.expected"
     fi
 done
 echo "Written; review with: git diff -- tests/scenario"

@@ -2,7 +2,8 @@
 # Runs velunka-scenario on one scenario and compares what it prints with the
 # expected output. The expected output may depend on the locale the test runs
 # under: NAME.hu.expected under LC_ALL=hu_HU.UTF-8, NAME.C.expected under
-# LC_ALL=C, NAME.expected under both.
+# LC_ALL=C, NAME.expected under both; NAME.en.expected in English
+# (LANGUAGE=en).
 #
 #   -DDRIVER=path         the driver
 #   -DSCENARIO=path       the scenario
@@ -23,6 +24,9 @@ if(NOT DEFINED EXIT_CODE)
     set(EXIT_CODE 0)
 endif()
 string(REGEX REPLACE "[_.].*" "" locale "$ENV{LC_ALL}")  # hu_HU.UTF-8 -> hu
+if("$ENV{LANGUAGE}" MATCHES "^en")
+    set(locale en)
+endif()
 
 set(work "${WORK_DIR}/${locale}")
 file(REMOVE_RECURSE "${work}")

@@ -4,6 +4,7 @@
 #include "ui/detail/box_captions.h"
 #include "ui/detail/clickable_label.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QLabel>
@@ -13,6 +14,7 @@
 namespace velunka::detail {
 namespace {
 
+// Hungarian, translated when set.
 struct FixedTexts {
     Control control;
     const char* name;
@@ -20,18 +22,20 @@ struct FixedTexts {
 };
 
 constexpr FixedTexts FixedControlTexts[] = {
-    {Check1, "c1 bekapcsolva", ""},
-    {Check2, "c2 bekapcsolva", ""},
-    {Check3, "ct bekapcsolva", ""},
-    {Frame1, "Sávválasztás", ""},
-    {Image1, "Tekercsméretek és sávtáblázat",
-     "Bal oldalt egy légmagos tekercs rajza a tekercs hosszával (L) és a tekercstest átmérőjével (D), "
-     "és a tanács: a tekercs jósági tényezője (Q) akkor a legjobb, ha L/D 0,2 és 1,4 közé esik. "
-     "Jobb oldalt az öt amatőrsáv: 80 m: 3,5–3,8 MHz, 40 m: 7,0–7,1 MHz, 20 m: 14,0–14,35 MHz, "
-     "15 m: 21,0–21,45 MHz, 10 m: 28,0–29,7 MHz."},
-    {Image2, "A kondenzátorhálózat kapcsolási rajza",
-     "A cf forgókondenzátorral párhuzamosan kapcsolódik a c1, a kettővel sorosan a c2, "
-     "az egész hálózattal párhuzamosan pedig a ct trimmer; a hálózat két kivezetése bal oldalt van."},
+    {Check1, QT_TRANSLATE_NOOP("Accessibility", "c1 bekapcsolva"), ""},
+    {Check2, QT_TRANSLATE_NOOP("Accessibility", "c2 bekapcsolva"), ""},
+    {Check3, QT_TRANSLATE_NOOP("Accessibility", "ct bekapcsolva"), ""},
+    {Frame1, QT_TRANSLATE_NOOP("Accessibility", "Sávválasztás"), ""},
+    {Image1, QT_TRANSLATE_NOOP("Accessibility", "Tekercsméretek és sávtáblázat"),
+     QT_TRANSLATE_NOOP("Accessibility",
+                       "Bal oldalt egy légmagos tekercs rajza a tekercs hosszával (L) és a tekercstest átmérőjével (D), "
+                       "és a tanács: a tekercs jósági tényezője (Q) akkor a legjobb, ha L/D 0,2 és 1,4 közé esik. "
+                       "Jobb oldalt az öt amatőrsáv: 80 m: 3,5–3,8 MHz, 40 m: 7,0–7,1 MHz, 20 m: 14,0–14,35 MHz, "
+                       "15 m: 21,0–21,45 MHz, 10 m: 28,0–29,7 MHz.")},
+    {Image2, QT_TRANSLATE_NOOP("Accessibility", "A kondenzátorhálózat kapcsolási rajza"),
+     QT_TRANSLATE_NOOP("Accessibility",
+                       "A cf forgókondenzátorral párhuzamosan kapcsolódik a c1, a kettővel sorosan a c2, "
+                       "az egész hálózattal párhuzamosan pedig a ct trimmer; a hálózat két kivezetése bal oldalt van.")},
 };
 
 // The captions that act when clicked, the keys that press them from any
@@ -43,8 +47,10 @@ struct CaptionAction {
 };
 
 constexpr CaptionAction CaptionActions[] = {
-    {Label1, Qt::ALT | Qt::Key_N, "Váltás a menetszám és az induktivitás megadása között"},
-    {Label2, Qt::ALT | Qt::Key_D, "A huzalátmérő növelése 0,1 mm-rel"},
+    {Label1, Qt::ALT | Qt::Key_N,
+     QT_TRANSLATE_NOOP("Accessibility", "Váltás a menetszám és az induktivitás megadása között")},
+    {Label2, Qt::ALT | Qt::Key_D,
+     QT_TRANSLATE_NOOP("Accessibility", "A huzalátmérő növelése 0,1 mm-rel")},
 };
 
 // The units as the unit captions show them, in the words a screen reader
@@ -55,8 +61,17 @@ struct SpokenUnit {
 };
 
 constexpr SpokenUnit SpokenUnits[] = {
-    {"mm", "milliméter"}, {"cm", "centiméter"}, {"uH", "mikrohenry"}, {"pF", "pikofarad"}, {"MHz", "megahertz"},
+    {"mm", QT_TRANSLATE_NOOP("Accessibility", "milliméter")},
+    {"cm", QT_TRANSLATE_NOOP("Accessibility", "centiméter")},
+    {"uH", QT_TRANSLATE_NOOP("Accessibility", "mikrohenry")},
+    {"pF", QT_TRANSLATE_NOOP("Accessibility", "pikofarad")},
+    {"MHz", QT_TRANSLATE_NOOP("Accessibility", "megahertz")},
 };
+
+QString translated(const char* hungarian)
+{
+    return QCoreApplication::translate("Accessibility", hungarian);
+}
 
 // "Huzalátmérő (d) = " is announced as "Huzalátmérő (d)".
 QString trimmedCaption(const QString& caption)
@@ -73,7 +88,7 @@ QString spokenUnit(const QString& caption)
     const QString shown = caption.trimmed();
     for (const SpokenUnit& unit : SpokenUnits) {
         if (shown == QLatin1String(unit.shown))
-            return QString::fromUtf8(unit.spoken);
+            return translated(unit.spoken);
     }
     return shown;
 }
@@ -108,7 +123,7 @@ void describeBoxes(const ControlWidgets& widgets)
     for (const BoxCaption& row : BoxCaptions) {
         QString name = trimmedCaption(widgets.label(row.caption)->text());
         if (row.spanEnd)
-            name += QStringLiteral(", ") + QString::fromUtf8(row.spanEnd);
+            name += QStringLiteral(", ") + translated(row.spanEnd);
         QLineEdit* box = widgets.box(row.box);
         setAccessibleNameIfChanged(box, name);
         setAccessibleDescriptionIfChanged(box, boxDescription(box, widgets.label(row.unit)));
@@ -141,8 +156,8 @@ void setFixedTexts(const ControlWidgets& widgets)
 {
     for (const FixedTexts& texts : FixedControlTexts) {
         QWidget* widget = widgets.widget(texts.control);
-        widget->setAccessibleName(QString::fromUtf8(texts.name));
-        widget->setAccessibleDescription(QString::fromUtf8(texts.description));
+        widget->setAccessibleName(translated(texts.name));
+        widget->setAccessibleDescription(*texts.description ? translated(texts.description) : QString());
     }
 }
 
@@ -152,10 +167,11 @@ void setUpCaptionActions(const ControlWidgets& widgets)
     for (const CaptionAction& action : CaptionActions) {
         auto* label = static_cast<ClickableLabel*>(widgets.label(action.caption));
         const QKeySequence keys(action.keys);
-        const QString does = QString::fromUtf8(action.does);
+        const QString does = translated(action.does);
         label->setAction(does, keys);
         label->setAccessibleDescription(
-            QStringLiteral("%1; gyorsbillentyű: %2").arg(does, keys.toString(QKeySequence::PortableText)));
+            QCoreApplication::translate("Accessibility", "%1; gyorsbillentyű: %2")
+                .arg(does, keys.toString(QKeySequence::PortableText)));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/detail/accessibility.h"
 #include "ui/detail/layout.h"
+#include "ui/model_texts.h"
 
 namespace velunka::detail {
 
@@ -95,7 +96,7 @@ void ModelBinding::showText(TextBox box)
 // What assistive technology tells of the boxes follows their captions.
 void ModelBinding::showCaption(ModelLabel label)
 {
-    const QString caption = QString::fromStdString(model_.caption(label));
+    const QString caption = ModelText(model_.caption(label));
     QLabel* widget = widgets_.label(label.label());
     if (widget->text() == caption)
         return;

@@ -6,13 +6,15 @@
 
 #include "model/controls.h"
 
+#include <QtCore/QtGlobal>
+
 namespace velunka::detail {
 
 struct BoxCaption {
     TextBox box;
     Label caption;
     Label unit;
-    const char* spanEnd = nullptr;  // which end of a span row the box holds
+    const char* spanEnd = nullptr;  // which end of a span row the box holds, translated when told
 };
 
 inline constexpr BoxCaption BoxCaptions[] = {
@@ -27,10 +29,10 @@ inline constexpr BoxCaption BoxCaptions[] = {
     {Text1(8), Label5(4), Label5(21)},
     {Text1(9), Label5(6), Label5(22)},
     {Text1(10), Label5(5), Label5(23)},
-    {Text2(2), Label5(11), Label5(16), "kezdete"},
-    {Text2(1), Label5(11), Label5(16), "vége"},
-    {Text3, Label5(8), Label5(9), "kezdete"},
-    {Text4, Label5(8), Label5(9), "vége"},
+    {Text2(2), Label5(11), Label5(16), QT_TRANSLATE_NOOP("Accessibility", "kezdete")},
+    {Text2(1), Label5(11), Label5(16), QT_TRANSLATE_NOOP("Accessibility", "vége")},
+    {Text3, Label5(8), Label5(9), QT_TRANSLATE_NOOP("Accessibility", "kezdete")},
+    {Text4, Label5(8), Label5(9), QT_TRANSLATE_NOOP("Accessibility", "vége")},
 };
 
 }  // namespace velunka::detail

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in English: the choice of the language, every caption within
+// its control, nothing left in Hungarian, the numbers still in the user's
+// regional format, and a design file that does not depend on the language.
+#include "model/bands.h"
+#include "tests/test_main.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/model_texts.h"
+#include "ui/language.h"
+#include "ui/print_design.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QFontMetricsF>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(velunka::Language)
+
+namespace velunka::test {
+
+namespace {
+
+// A design with a value in every kind of field: the boxes, ticked check
+// boxes, the second band.
+void enterDesign(Form1& form)
+{
+    FormModel& model = form.model();
+    model.setText(Text1(0), "12");
+    model.setText(Text1(1), "0.5");
+    model.setText(Text1(2), "10");
+    model.setText(Text1(6), "100");
+    model.setText(Text1(7), "400");
+    model.setText(Text1(8), "47");
+    model.setCheck(Check1, true);
+    model.setCheck(Check9, true);
+    model.selectOption(2);
+}
+
+void compareModels(const FormModel& shown, const FormModel& expected)
+{
+    for (const TextBox box : TextBoxes)
+        QCOMPARE(shown.text(box), expected.text(box));
+    for (const CheckBox box : CheckBoxes)
+        QCOMPARE(shown.check(box), expected.check(box));
+    for (const ModelLabel label : ModelLabels)
+        QCOMPARE(shown.caption(label), expected.caption(label));
+    QCOMPARE(shown.selectedOption(), expected.selectedOption());
+    QCOMPARE(shown.coilMode(), expected.coilMode());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How wide a control's caption may be: a label's whole width, a check box's
+// or option's beside its indicator, a button's inside its bevel.
+qreal captionRoom(const QWidget* widget)
+{
+    if (const auto* check = qobject_cast<const QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+    }
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return button->width() - 2 * margin;
+    }
+    return widget->contentsRect().width();
+}
+
+// A label's or a button's caption; nothing for the other controls.
+QString captionOf(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    return {};
+}
+
+constexpr QStringView HungarianLetters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ";
+
+bool hasHungarianLetter(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return HungarianLetters.contains(c); });
+}
+
+}  // namespace
+
+class TestLanguage : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseLanguage(*QCoreApplication::instance(), Language::English); }
+    void cleanupTestCase() { UseLanguage(*QCoreApplication::instance(), Language::Hungarian); }
+
+    void languageOfUserLanguages_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<Language>("language");
+        const Language hu = Language::Hungarian;
+        const Language en = Language::English;
+        QTest::newRow("hu-HU") << QStringList{"hu-HU", "hu"} << hu;
+        QTest::newRow("en-US") << QStringList{"en-US", "en"} << en;
+        QTest::newRow("en_GB.UTF-8, as LANG writes it") << QStringList{"en_GB.UTF-8"} << en;
+        QTest::newRow("hu_HU.UTF-8@euro") << QStringList{"hu_HU.UTF-8@euro"} << hu;
+        QTest::newRow("German first, then Hungarian") << QStringList{"de-DE", "hu-HU", "en-US"} << hu;
+        QTest::newRow("German first, then English") << QStringList{"de-DE", "en-US", "hu-HU"} << en;
+        QTest::newRow("Japanese only") << QStringList{"ja-JP", "ja"} << en;
+        QTest::newRow("Croatian, not hu") << QStringList{"hr-HR"} << en;
+        QTest::newRow("Hawaiian, not hu") << QStringList{"haw"} << en;
+        QTest::newRow("C") << QStringList{"C"} << hu;
+        QTest::newRow("C.UTF-8") << QStringList{"C.UTF-8"} << hu;
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << hu;
+        QTest::newRow("no setting") << QStringList{} << hu;
+        QTest::newRow("empty entry") << QStringList{""} << hu;
+        QTest::newRow("C before German") << QStringList{"C", "de"} << en;
+    }
+
+    void languageOfUserLanguages()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(Language, language);
+        QCOMPARE(LanguageOf(uiLanguages), language);
+    }
+
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<bool>("modeSwitched");
+        QTest::newRow("turns typed") << false;
+        QTest::newRow("inductance typed") << true;
+    }
+
+    // At the scale factor the test runs under (1, and 2 in the high-DPI run).
+    void captionsFitTheirControls()
+    {
+        QFETCH(bool, modeSwitched);
+        if (modeSwitched)
+            click(Label1);
+        for (const Control control : AllControls) {
+            const QWidget* shown = widget(control);
+            const QString text = captionOf(shown);
+            if (text.isEmpty())
+                continue;
+            const qreal width = QFontMetricsF(shown->font()).horizontalAdvance(text);
+            QVERIFY2(width <= captionRoom(shown),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4 px")
+                                    .arg(QString::fromStdString(control.name()), text)
+                                    .arg(width)
+                                    .arg(captionRoom(shown))));
+        }
+    }
+
+    void nothingShownInHungarian()
+    {
+        std::vector<QString> texts{form_->windowTitle()};
+        for (const Control control : AllControls) {
+            const QWidget* shown = widget(control);
+            if (!shown)
+                continue;
+            texts.push_back(captionOf(shown));
+            texts.push_back(shown->accessibleName());
+            texts.push_back(shown->accessibleDescription());
+        }
+        for (const QAction* action : form_->actions())
+            texts.push_back(action->text());
+        form_->showTuningCurve();
+        for (const QWidget* window : form_->findChildren<QWidget*>()) {
+            if (window->isWindow())
+                texts.push_back(window->windowTitle());
+        }
+        QCOMPARE(QString::fromStdString(CurveSentence(form_->tuningCurve(), form_->decimalSeparator())).left(16), "Nothing to draw:");
+        click(Label1);
+        texts.push_back(captionOf(widget(Label1)));
+        texts.push_back(widget(Text1(0))->accessibleName());
+        for (const QString& text : texts)
+            QVERIFY2(!hasHungarianLetter(text), qPrintable(text));
+    }
+
+    // Each text of the form model and the band table has its translation.
+    void modelTextsAreTranslated()
+    {
+        std::vector<std::string_view> texts{TurnsCaption, InductanceCaption};
+        for (const Band& band : Bands) {
+            texts.push_back(band.optionCaption);
+            texts.push_back(band.pictureLine);
+        }
+        for (const std::string_view text : texts)
+            QVERIFY2(ModelText(text) != QString::fromUtf8(text), std::string(text).c_str());
+    }
+
+    // In English the numbers keep the decimal separator of the numeric setting.
+    void decimalSeparatorFollowsTheNumericSetting()
+    {
+        QCOMPARE(form_->language(), Language::English);
+        const bool hungarianNumbers = qEnvironmentVariable("LC_ALL").startsWith(u"hu");
+        QCOMPARE(QString::fromStdString(form_->decimalSeparator()), hungarianNumbers ? "," : ".");
+        QCOMPARE(widget(Text1(1))->property("text").toString(), hungarianNumbers ? "0,1" : "0.1");
+    }
+
+    // The printed page's title in English and its date in ISO 8601, read
+    // back from the PDF as a reader of the page sees it.
+    void printedPageInEnglish()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("design.pdf");
+        QVERIFY(PrintDesignToPdf(*form_, pdf));
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.startsWith("Velunka calculator\n"), qPrintable(text));
+        const QRegularExpressionMatch date = QRegularExpression("\n(\\d{4}-\\d{2}-\\d{2})\n").match(text);
+        QVERIFY2(date.hasMatch(), qPrintable(text));
+        QVERIFY(qAbs(QDate::fromString(date.captured(1), Qt::ISODate).daysTo(QDate::currentDate())) <= 1);
+    }
+
+    // Saved in English, opened in Hungarian and saved again: the same
+    // fields and the same bytes; opened in English again, the same captions.
+    void designFileDoesNotDependOnTheLanguage()
+    {
+        QTemporaryDir folder;
+        const QString english = folder.filePath("english.velunka");
+        const QString hungarian = folder.filePath("hungarian.velunka");
+        click(Label1);  // the inductance typed
+        enterDesign(*form_);
+        QVERIFY(form_->saveDesign(english));
+
+        UseLanguage(*QCoreApplication::instance(), Language::Hungarian);
+        {
+            Form1 inHungarian;
+            QVERIFY(inHungarian.openDesign(english));
+            compareModels(inHungarian.model(), form_->model());
+            QCOMPARE(inHungarian.widgets().label(Label1)->text(), "A tekercs induktivitása  =");
+            QVERIFY(inHungarian.saveDesign(hungarian));
+        }
+        UseLanguage(*QCoreApplication::instance(), Language::English);
+        QCOMPARE(fileBytes(hungarian), fileBytes(english));
+
+        Form1 inEnglish;
+        QVERIFY(inEnglish.openDesign(hungarian));
+        compareModels(inEnglish.model(), form_->model());
+        for (const Label caption : {Label1, Label4, Label5(7), Label5(13)})
+            QCOMPARE(inEnglish.widgets().label(caption)->text(), widgets().label(caption)->text());
+        QCOMPARE(inEnglish.widgets().label(Label1)->text(), "Coil inductance =");
+    }
+};
+
+}  // namespace velunka::test
+
+VELUNKA_GUI_TEST_MAIN(velunka::test::TestLanguage)
+#include "test_language.moc"
