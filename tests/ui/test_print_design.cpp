@@ -326,6 +326,25 @@ private slots:
         }
     }
 
+    // The parts chosen in the parts window, titled, after the hints; none
+    // before the window was opened.
+    void partsListAfterTheHints()
+    {
+        enterDesign();
+        QVERIFY(!collapsed(printedText("terv.pdf")).contains(QStringLiteral("Javasolt alkatrészek")));
+        form_->showParts();
+        const QString text = collapsed(printedText("terv.pdf"));
+        qsizetype at = text.indexOf(QStringLiteral("Javasolt alkatrészek"));
+        QVERIFY2(at > text.indexOf(collapsed(widget(Text1(3))->toolTip())), qPrintable(text));
+        QVERIFY(!form_->partsLines().isEmpty());
+        for (const QString& line : form_->partsLines()) {
+            QCOMPARE(occurrences(text, collapsed(line)), 1);
+            const qsizetype found = text.indexOf(collapsed(line));
+            QVERIFY2(found > at, qPrintable(line));
+            at = found;
+        }
+    }
+
     // No press, no hints: nothing of the coil's tooltip is printed.
     void noHintsBeforeAPress()
     {
