@@ -3,6 +3,8 @@
 
 #include <QtCore/QList>
 
+#include <algorithm>
+
 #include <variant>
 
 namespace velunka::scenario {
@@ -34,7 +36,36 @@ constexpr FileCommand FileCommands[] = {
     {"save", Action::Save},
     {"open", Action::Open},
     {"print", Action::Print},
+    {"measureplot", Action::MeasurePlot},
 };
+
+// The commands without an argument.
+struct BareCommand {
+    const char* name;
+    Action action;
+};
+constexpr BareCommand BareCommands[] = {
+    {"dump", Action::Dump},
+    {"focus", Action::Focus},
+    {"asbuilt", Action::AsBuilt},
+    {"measured", Action::Measured},
+    {"correct", Action::Correct},
+};
+
+// The ways of `measure`: how many values each takes after its name.
+struct MeasureWay {
+    const char* name;
+    qsizetype fewest;
+    qsizetype most;
+    const char* usage;
+};
+constexpr MeasureWay MeasureWays[] = {
+    {"tank", 4, 4, "measure tank FA FB CA CB"},
+    {"coil", 2, 4, "measure coil C1 F1 [C2 F2]"},
+    {"lcr", 2, 2, "measure lcr L FKHZ"},
+    {"sweep", 2, 2, "measure sweep FILE coil|tank-start|tank-end|loop"},
+};
+constexpr const char* SweepTargets[] = {"coil", "tank-start", "tank-end", "loop"};
 
 // One line's step, or what is wrong with the line.
 using Parsed = std::variant<Step, QString>;
@@ -86,6 +117,30 @@ Parsed parseKey(const QString& name)
     return QStringLiteral("unknown key %1 (Tab, Backtab, Return, Escape, Space, Alt+N or Alt+D)").arg(quoted(name));
 }
 
+// "measure WAY VALUE...": the values go into the window's entries as they
+// are, so that the window, not the script, judges them.
+Parsed parseMeasure(const QString& argument)
+{
+    QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString way = words.isEmpty() ? QString() : words.takeFirst();
+    for (const MeasureWay& known : MeasureWays) {
+        if (way != QLatin1String(known.name))
+            continue;
+        const bool pairs = way == QLatin1String("coil") && words.size() % 2 != 0;
+        if (words.size() < known.fewest || words.size() > known.most || pairs)
+            return QStringLiteral("usage: %1").arg(QLatin1String(known.usage));
+        if (way == QLatin1String("sweep")
+            && std::ranges::none_of(SweepTargets, [&](const char* target) { return words[1] == QLatin1String(target); }))
+            return QStringLiteral("usage: %1").arg(QLatin1String(known.usage));
+        Step step;
+        step.action = Action::Measure;
+        step.argument = way;
+        step.values = words;
+        return step;
+    }
+    return QStringLiteral("measure needs a way: tank, coil, lcr or sweep");
+}
+
 Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
 {
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
@@ -93,13 +148,17 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
     const bool hasArgument = blank >= 0;
     const QString argument = hasArgument ? line.mid(blank + 1) : QString();
 
-    if (command == QLatin1String("dump") || command == QLatin1String("focus")) {
-        if (hasArgument)
-            return QStringLiteral("%1 takes no argument").arg(command);
-        Step step;
-        step.action = command == QLatin1String("dump") ? Action::Dump : Action::Focus;
-        return step;
+    for (const BareCommand& bare : BareCommands) {
+        if (command == QLatin1String(bare.name)) {
+            if (hasArgument)
+                return QStringLiteral("%1 takes no argument").arg(command);
+            Step step;
+            step.action = bare.action;
+            return step;
+        }
     }
+    if (command == QLatin1String("measure"))
+        return parseMeasure(argument);
     if (command == QLatin1String("type"))
         return parseType(argument, kindOf);
     if (command == QLatin1String("click")) {
@@ -121,13 +180,6 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
             step.argument = argument;
             return step;
         }
-    }
-    if (command == QLatin1String("asbuilt")) {
-        if (hasArgument)
-            return QStringLiteral("asbuilt takes no argument");
-        Step step;
-        step.action = Action::AsBuilt;
-        return step;
     }
     if (command == QLatin1String("hint")) {
         if (argument.isEmpty())

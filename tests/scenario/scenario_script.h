@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/Qt>
 
 #include <functional>
@@ -14,14 +15,19 @@
 
 namespace velunka::scenario {
 
-enum class Action { Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print };
+enum class Action {
+    Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print,
+    Measure, Measured, Correct, MeasurePlot,
+};
 
 struct Step {
     int line = 0;
     Action action = Action::Dump;
-    QString argument;  // the control of type, click and hint, the file of screenshot, plot, save, open, print
+    QString argument;  // the control of type, click and hint, the file of screenshot, plot, save, open, print,
+                       // measureplot; measure's way: tank, coil, lcr or sweep
     QString text;      // what type puts into its box
     QKeyCombination keys;  // what key presses
+    QStringList values;    // measure's values, with a point; a sweep's file, then what it measured
 };
 
 // What a control name stands for in the window the scenario plays against.

@@ -228,7 +228,7 @@ private slots:
         QTest::newRow("not JSON") << "szoveg.velunka" << QByteArray("15 menet") << "(hiba a(z) 2. bájt körül).";
         QTest::newRow("not a design") << "masik.velunka" << QByteArray("{\"format\": \"x\"}") << "nem velunka-terv.";
         QTest::newRow("newer version")
-            << "uj.velunka" << QByteArray(design).replace("\"version\": 1", "\"version\": 2") << "ismeri.";
+            << "uj.velunka" << QByteArray(design).replace("\"version\": 1", "\"version\": 3") << "ismeri.";
         QTest::newRow("missing member")
             << "hianyos.velunka" << QByteArray(design).replace("\"option\"", "\"opcio\"") << "„option” tag.";
         QTest::newRow("wrong member") << "hibas.velunka" << QByteArray(design).replace("\"Check3\": 0", "\"Check3\": 5")
