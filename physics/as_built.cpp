@@ -78,22 +78,6 @@ void describeDesign(AsBuilt& out, const BandDesignReport& design, CfRange cf)
     }
 }
 
-std::string formatted(std::optional<double> value)
-{
-    if (!value)
-        return {};
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::general, 9);
-    return std::string(buffer, result.ptr);
-}
-
-std::string formatted(std::optional<bool> flag)
-{
-    if (!flag)
-        return {};
-    return *flag ? "yes" : "no";
-}
-
 }  // namespace
 
 AsBuilt AsBuiltOf(const SolveReport& report)
@@ -106,12 +90,28 @@ AsBuilt AsBuiltOf(const SolveReport& report)
     return out;
 }
 
+std::string ListingValue(std::optional<double> value)
+{
+    if (!value)
+        return {};
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::general, 9);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ListingValue(std::optional<bool> flag)
+{
+    if (!flag)
+        return {};
+    return *flag ? "yes" : "no";
+}
+
 std::string AsBuiltListing(const AsBuilt& values)
 {
     std::string listing;
     for (const AsBuiltField& field : AsBuiltFields) {
         const std::string value =
-            std::visit([&values](auto member) { return formatted(values.*member); }, field.member);
+            std::visit([&values](auto member) { return ListingValue(values.*member); }, field.member);
         listing.append(field.name).append("\t").append(value).append("\n");
     }
     return listing;

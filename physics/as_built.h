@@ -74,6 +74,11 @@ inline constexpr AsBuiltField AsBuiltFields[] = {
     {"proposed_covered", &AsBuilt::proposedCovered},
 };
 
+// A listed value: a number with "." and 9 significant digits as printf's
+// %.9g writes it, whatever the locale; "yes" or "no"; empty when left out.
+std::string ListingValue(std::optional<double> value);
+std::string ListingValue(std::optional<bool> flag);
+
 // One line "name<TAB>value" per field, in AsBuiltFields' order, each ending
 // in a line feed: a number with "." and 9 significant digits as printf's
 // %.9g writes it, whatever the locale; "yes" or "no" for a flag; nothing

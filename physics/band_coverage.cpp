@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace velunka {
 
@@ -19,24 +20,49 @@ double BandMargin(const Band& band, double fLow, double fHigh)
     return std::min((band.lowerLimit - fLow) / band.lowerLimit, (fHigh - band.upperLimit) / band.upperLimit);
 }
 
-// With A = Cb − ct, B = (f2 / f1)² Cb − ct and u = c1 + cf start, c2 in
-// series with u gives A and with u + span gives B:
+namespace {
+
+// With A and B the network's targets at cf start and cf end, ct counted off,
+// and u = c1 + cf start, c2 in series with u gives A and with u + span gives B:
 //   1/u + 1/c2 = 1/A and 1/(u + span) + 1/c2 = 1/B,
 // so u² + span u − span A B / (B − A) = 0, u its positive root, and
 // c2 = A u / (u − A).
-ExactBandNetwork SolveBandNetwork(const Band& band, CfRange cf)
+ExactBandNetwork solveNetwork(double A, double B, CfRange cf)
 {
-    const double ratio = (band.f2 / band.f1) * (band.f2 / band.f1);
-    const double A = band.Cb - band.ct;
-    const double B = ratio * band.Cb - band.ct;
     const double span = cf.end - cf.start;
     const double u = std::sqrt(span * span / 4 + span * A * B / (B - A)) - span / 2;
     return {u - cf.start, A * u / (u - A)};
 }
 
-std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance)
+// The capacitance in pF that resonates with L µH at f MHz: the inverse of
+// ResonantFrequency.
+double resonantCapacitance(double frequency, double inductance)
 {
-    const ExactBandNetwork exact = SolveBandNetwork(band, cf);
+    const double omega = 2 * std::numbers::pi * frequency;
+    return 1e6 / (omega * omega * inductance);
+}
+
+}  // namespace
+
+// The design's targets: Cb at cf start and (f2 / f1)² × Cb at cf end.
+ExactBandNetwork SolveBandNetwork(const Band& band, CfRange cf)
+{
+    const double ratio = (band.f2 / band.f1) * (band.f2 / band.f1);
+    return solveNetwork(band.Cb - band.ct, ratio * band.Cb - band.ct, cf);
+}
+
+ExactBandNetwork SolveMeasuredBandNetwork(const Band& band, CfRange cf, double inductance, double stray)
+{
+    return solveNetwork(resonantCapacitance(band.f2, inductance) - stray - band.ct,
+                        resonantCapacitance(band.f1, inductance) - stray - band.ct, cf);
+}
+
+std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance,
+                                               std::optional<double> strayCapacitance)
+{
+    const ExactBandNetwork exact = strayCapacitance
+                                       ? SolveMeasuredBandNetwork(band, cf, inductance, *strayCapacitance)
+                                       : SolveBandNetwork(band, cf);
     if (!(exact.c1 >= 0 && exact.c2 >= 1 && std::isfinite(exact.c1) && std::isfinite(exact.c2)))
         return std::nullopt;
     std::optional<BandProposal> best;
@@ -45,7 +71,9 @@ std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, dou
     // takes the place of an earlier pair.
     for (const double c1 : {std::floor(exact.c1), std::ceil(exact.c1)}) {
         for (const double c2 : {std::floor(exact.c2), std::ceil(exact.c2)}) {
-            const TankRange range = TuningRange(BandTank(band, inductance, c1, c2, cf));
+            TankCircuit tank = BandTank(band, inductance, c1, c2, cf);
+            tank.extraCapacitance = strayCapacitance.value_or(0);
+            const TankRange range = TuningRange(tank);
             if (!range.low || !range.high)
                 continue;
             const double margin = BandMargin(band, *range.low, *range.high);

@@ -36,11 +36,21 @@ struct BandProposal {
     bool covered;
 };
 
+// The same with a measured coil: the network's targets at the band's edges
+// f2 (cf start) and f1 (cf end) become 1 / (ω² L) − stray − ct, L the
+// measured inductance in µH and stray the capacitance in pF that the
+// measurement found across the network.
+ExactBandNetwork SolveMeasuredBandNetwork(const Band& band, CfRange cf, double inductance, double stray);
+
 // Of the four whole-pF pairs around the exact solution, the one whose tank
 // (the given inductance in µH, the band's ct) has the largest BandMargin, even
 // a negative one; ties go to the smaller c1, then the smaller c2. Nothing
 // when the exact c1 is below 0 or the exact c2 below 1: cf's start
-// capacitance alone is then too large for the band.
-std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance);
+// capacitance alone is then too large for the band. With a stray
+// capacitance (pF, from a measurement) the exact solution is
+// SolveMeasuredBandNetwork's and the tanks carry the stray across the network;
+// without one, the design's own targets and no stray.
+std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance,
+                                               std::optional<double> strayCapacitance = std::nullopt);
 
 }  // namespace velunka

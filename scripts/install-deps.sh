@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="g++ cmake ninja-build make qt6-base-dev libxkbcommon-dev fontconfig
 fonts-dejavu-core fonts-liberation2 locales
-clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+clang libclang-rt-14-dev libbenchmark-dev libgsl-dev desktop-file-utils appstream dpkg-dev
 file time libqt6svg6 qt6-translations-l10n
 lintian xvfb dbus dbus-x11 at-spi2-core python3-pyatspi ngspice poppler-utils shared-mime-info"
 LOCALES="hu_HU.UTF-8 en_US.UTF-8"

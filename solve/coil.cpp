@@ -74,8 +74,8 @@ std::optional<double> searchTurns(double D, double d, double N, Coefficients pai
 // Whether both lengths were numbers.
 bool writeLengths(FormModel& form, double D, double d, double n, std::string_view sep)
 {
-    const bool winding = stage::writeNumber(form, Text1(5), (n * d) / MmPerCm, sep);
-    const bool wire = stage::writeNumber(form, Text1(4), stage::floorShown((D * n) * WireLengthFactor), sep);
+    const bool winding = stage::writeNumber(form, Text1(5), WindingLength(n, d), sep);
+    const bool wire = stage::writeNumber(form, Text1(4), stage::floorShown(WireLength(D, n)), sep);
     return winding && wire;
 }
 
@@ -138,6 +138,16 @@ std::optional<WrittenCoil> computeCoil(FormModel& form, double n, double d, doub
 }
 
 }  // namespace
+
+double WindingLength(double n, double d)
+{
+    return (n * d) / MmPerCm;
+}
+
+double WireLength(double D, double n)
+{
+    return (D * n) * WireLengthFactor;
+}
 
 double CoilInductance(double D, double n, double l, double a, double b)
 {

@@ -100,6 +100,11 @@ double CoilInductance(double D, double n, double l, double a, double b);
 // travel must cover, cut to hundredths.
 double BandCapacitanceRatio(double f1, double f2);
 
+// The coil stage's lengths in cm, before they are cut for their boxes: the
+// winding n × d (d in mm) and the wire D × n × 3.14 (D in cm).
+double WindingLength(double n, double d);
+double WireLength(double D, double n);
+
 // A coil is long when its winding (n × d mm) is at least half the former's
 // diameter (D cm): the long/short rule of the coil stage.
 bool IsLongCoil(double n, double d, double D);
