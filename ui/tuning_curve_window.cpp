@@ -117,6 +117,17 @@ void paintCurve(QPainter& painter, const Frame& frame, const TuningCurve& curve)
     painter.restore();
 }
 
+// A measured point: a ring around it, in the colour of the warnings.
+void paintMarks(QPainter& painter, const Frame& frame, std::span<const CurvePoint> marks)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(EdgeColour, 2));
+    for (const CurvePoint& mark : marks)
+        painter.drawEllipse(QPointF(frame.px(mark.cf), frame.py(mark.frequency)), 4.5, 4.5);
+    painter.restore();
+}
+
 void paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve)
 {
     painter.save();
@@ -129,7 +140,8 @@ void paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve)
 
 }  // namespace
 
-void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator)
+void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator,
+                      std::span<const CurvePoint> marks)
 {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
@@ -141,6 +153,7 @@ void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, 
         paintEdges(painter, frame, curve);
         paintAxes(painter, frame, decimalSeparator);
         paintCurve(painter, frame, curve);
+        paintMarks(painter, frame, marks);
     }
     painter.restore();
 }

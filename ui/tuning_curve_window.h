@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ namespace velunka {
 inline constexpr QSize TuningCurveSize{640, 400};
 
 // Paints the curve into the rectangle (0, 0) .. size of the painter's
-// logical coordinates.
-void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator);
+// logical coordinates, with measured points marked where given.
+void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator,
+                      std::span<const CurvePoint> marks = {});
 
 // "Hangolási görbe…": a small window of its own that shows the curve of the
 // last press.
