@@ -90,14 +90,17 @@ enum class MeasureErrorKind {
     FrequenciesDisagree, // the larger capacitor does not give the lower frequency
     NoCoil,              // the way needs the design's coil (turns, wire, former)
     NoNetwork,           // the way needs the network's capacitance at that end of cf
-    NoResonance,         // detail: the span of the sweep, "0,1–30 MHz"
+    NoResonance,         // spanLow and spanHigh say which frequencies the sweep spans
     FitFailed,           // the sweep's fit found no coil
 };
 struct MeasureError {
     MeasureErrorKind kind;
     std::string detail;
+    double spanLow = 0;   // NoResonance: the frequencies the sweep spans, MHz
+    double spanHigh = 0;
 };
-std::string MeasureErrorText(const MeasureError& error);
+// The sentence, its numbers with the given decimal separator.
+std::string MeasureErrorText(const MeasureError& error, std::string_view decimalSeparator = ",");
 
 // Which model inductance the measured one is set beside.
 enum class ModelInductanceKind { Rf, Dc };

@@ -20,6 +20,8 @@ struct SweepFit {
     double inductanceSigma = 0;   // standard uncertainties from the covariance,
     double capacitanceSigma = 0;  // scaled by the residual variance
     double resistanceSigma = 0;
+    double selfResonance = 0;     // Hz, 1 / (2π √(L C))
+    double selfResonanceSigma = 0;// Hz, with the correlation of L and C counted
     double residual = 0;          // RMS of |S11 measured − S11 of the model| over the points
     double reference = 50;        // Ω, the sweep's reference resistance
 };

@@ -42,7 +42,8 @@ enum class TouchstoneErrorKind {
 struct TouchstoneError {
     TouchstoneErrorKind kind;
     int line = 0;        // 1-based line of the file; 0 where the reason is the whole file
-    std::string detail;  // the token, the count or the keyword at fault; may be empty
+    std::string detail;  // the token or keyword at fault, or the system's reason; may be empty
+    std::size_t count = 0;  // TooManyPorts: the ports; TooFewPoints, CountMismatch: the points read
 };
 
 using TouchstoneResult = std::variant<Sweep, TouchstoneError>;
