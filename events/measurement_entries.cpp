@@ -110,10 +110,10 @@ MeasureAccuracy accuracyOf(EntryReader& reader)
     return accuracy;
 }
 
-std::variant<Measurement, MeasureProblem> outcomeOf(const MeasureOutcome& outcome)
+std::variant<Measurement, MeasureProblem> outcomeOf(const MeasureOutcome& outcome, std::string_view decimalSeparator)
 {
     if (const auto* error = std::get_if<MeasureError>(&outcome))
-        return MeasureProblem{MeasureErrorText(*error)};
+        return MeasureProblem{MeasureErrorText(*error, decimalSeparator)};
     return std::get<Measurement>(outcome);
 }
 
@@ -244,7 +244,7 @@ std::variant<Measurement, MeasureProblem> EvaluateEntries(const MeasureEntries& 
     }
     if (!outcome)
         return *reader.problem();
-    return outcomeOf(*outcome);
+    return outcomeOf(*outcome, decimalSeparator);
 }
 
 MeasurementRecord RecordOf(const MeasureEntries& entries, const Measurement& measurement,

@@ -6,7 +6,10 @@
 
 #include "designfile/design_file.h"
 #include "events/design_state.h"
+#include "ui/measurement_window.h"
 #include "ui/print_design.h"
+
+#include <QtCore/QFileInfo>
 
 #include <QtGui/QAction>
 #include <QtPrintSupport/QPrintDialog>
@@ -44,7 +47,10 @@ void Form1::setUpDesignFileActions()
 bool Form1::saveDesign(const QString& path)
 {
     const QString file = WithDesignSuffix(path);
-    if (const std::optional<DesignFileError> error = WriteDesignFile(file, CaptureDesign(model_))) {
+    DesignState design = CaptureDesign(model_);
+    if (measurementWindow_)
+        design.measurement = measurementWindow_->record(QFileInfo(file).absoluteDir());
+    if (const std::optional<DesignFileError> error = WriteDesignFile(file, design)) {
         showFileMessage(SaveTitle, DesignFileErrorText(*error, file));
         return false;
     }
@@ -66,6 +72,10 @@ bool Form1::openDesign(const QString& path)
         return false;
     }
     forgetLastPress();
+    if (design->measurement || measurementWindow_)
+        measurementWindowMade().restore(design->measurement, QFileInfo(path).absoluteDir());
+    if (design->measurement)
+        showMeasurement();
     lastDesignFile_ = path;
     return true;
 }

@@ -5,6 +5,8 @@
 #include "events/as_built_hint.h"
 #include "events/design_summary.h"
 #include "events/events.h"
+#include "events/measurement_correction.h"
+#include "events/measurement_text.h"
 #include "numtext/number_text.h"
 #include "physics/as_built.h"
 #include "ui/detail/accessibility.h"
@@ -12,6 +14,7 @@
 #include "ui/detail/box_captions.h"
 #include "ui/detail/clickable_label.h"
 #include "ui/detail/layout.h"
+#include "ui/measurement_window.h"
 #include "ui/tuning_curve_window.h"
 
 #include <QtCore/QLocale>
@@ -52,6 +55,7 @@ constexpr HintedBoxes PressHints[] = {
 };
 constexpr QKeyCombination CopyDesignKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr QKeyCombination TuningCurveKeys = Qt::CTRL | Qt::Key_G;
+constexpr QKeyCombination MeasurementKeys = Qt::CTRL | Qt::Key_M;
 
 // The icon's PNG sizes, read by Qt's own PNG reader: a reader left to detect
 // the format first asks every image plugin, which loads them all (SVG among
@@ -156,6 +160,8 @@ void Form1::setUpDesignCopy()
     connect(shortcut, &QShortcut::activated, this, &Form1::copyDesign);
     auto* curveShortcut = new QShortcut(QKeySequence(TuningCurveKeys), this);
     connect(curveShortcut, &QShortcut::activated, this, &Form1::showTuningCurve);
+    auto* measurementShortcut = new QShortcut(QKeySequence(MeasurementKeys), this);
+    connect(measurementShortcut, &QShortcut::activated, this, &Form1::showMeasurement);
     setUpDesignFileActions();
     for (const TextBox result : ResultBoxes) {
         QLineEdit* box = widgets_.box(result);
@@ -170,6 +176,8 @@ void Form1::showPress(const SolveReport& report)
 {
     lastPress_ = report;
     showPressHints();
+    if (measurementWindow_)
+        measurementWindow_->setPress(lastPress_);
 }
 
 // Clear, the mode switch and an opened design change the coil's boxes: no
@@ -216,8 +224,52 @@ void Form1::showTuningCurve()
     tuningCurveWindow_->raise();
 }
 
+MeasurementWindow& Form1::measurementWindowMade()
+{
+    if (!measurementWindow_) {
+        measurementWindow_ = new MeasurementWindow(decimalSeparator_, this);
+        measurementWindow_->setPress(lastPress_);
+        connect(measurementWindow_, &MeasurementWindow::correctionRequested, this,
+                &Form1::applyMeasurementCorrection);
+    }
+    return *measurementWindow_;
+}
+
+void Form1::showMeasurement()
+{
+    MeasurementWindow& window = measurementWindowMade();
+    window.show();
+    window.raise();
+}
+
+QStringList Form1::measurementLines() const
+{
+    return measurementWindow_ ? measurementWindow_->measurementLines() : QStringList();
+}
+
+// The coil first, switching CoilMode as a click on Label1 does, so that
+// Text1(0) takes the turns; then the tank's network.
+void Form1::applyMeasurementCorrection()
+{
+    const std::optional<Measurement>& measurement = measurementWindow_->measurement();
+    if (!measurement)
+        return;
+    const CorrectionPlan plan = CorrectionOf(*measurement, measurementWindow_->context());
+    QStringList said;
+    if (plan.turns && plan.coil) {
+        if (CoilCorrectionNeedsModeSwitch(model_))
+            switchMode();
+        said << QString::fromStdString(WriteCoilCorrection(model_, *plan.turns, *plan.coil, decimalSeparator_));
+    }
+    if (plan.c1 && plan.c2 && plan.ct)
+        said << QString::fromStdString(WriteTankCorrection(model_, *plan.c1, *plan.c2, *plan.ct, decimalSeparator_));
+    if (said.isEmpty())
+        said << QString::fromUtf8(NothingToCorrect.data(), static_cast<qsizetype>(NothingToCorrect.size()));
+    measurementWindow_->showStatus(said.join(u'\n'), false);
+}
+
 // The box's own menu, with the program's entries at its end: the copy,
-// saving, opening and printing the design, the tuning curve.
+// saving, opening and printing the design, the tuning curve, the measurement.
 void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
 {
     QMenu* menu = box->createStandardContextMenu();
@@ -230,15 +282,23 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QAction* curve = menu->addAction(QStringLiteral("Hangolási görbe…"));
     curve->setShortcut(QKeySequence(TuningCurveKeys));
     connect(curve, &QAction::triggered, this, &Form1::showTuningCurve);
+    QAction* measurement = menu->addAction(QStringLiteral("Mérés…"));
+    measurement->setShortcut(QKeySequence(MeasurementKeys));
+    connect(measurement, &QAction::triggered, this, &Form1::showMeasurement);
     menu->popup(box->mapToGlobal(position));
 }
 
-// The boxes and choices, then what the last press describes as built.
+// The boxes and choices, then what the last press describes as built, then
+// the measurement.
 void Form1::copyDesign()
 {
     QString copy = designSummary();
     if (lastPress_)
         copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, decimalSeparator_));
+    if (measurementWindow_ && measurementWindow_->measurement())
+        copy += QString::fromStdString(MeasurementCopyText(*measurementWindow_->measurement(),
+                                                           measurementWindow_->context().bandOption,
+                                                           decimalSeparator_));
     QGuiApplication::clipboard()->setText(copy);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -25,6 +26,7 @@ class QPoint;
 namespace velunka {
 
 class Form1;
+class MeasurementWindow;
 class TuningCurveWindow;
 
 // Loads Qt's own translations for the system's language, so that the
@@ -65,6 +67,12 @@ public:
     TuningCurve tuningCurve() const;
     // "Hangolási görbe…": opens the tuning curve's window, or raises it.
     void showTuningCurve();
+    // "Mérés…" (Ctrl+M): opens the measurement's window, or raises it; the
+    // window itself, nothing before it was first opened.
+    void showMeasurement();
+    MeasurementWindow* measurementWindow() const { return measurementWindow_; }
+    // The measurement's lines for the printed page: empty without one.
+    QStringList measurementLines() const;
 
     // WindowServices
     void showMessage(const std::string& text, const std::string& title) override;
@@ -99,6 +107,9 @@ private:
     void showPressHints();
     void showResultMenu(QLineEdit* box, const QPoint& position);
     void copyDesign();
+    // "Beírás a főablakba" of the measurement's window.
+    void applyMeasurementCorrection();
+    MeasurementWindow& measurementWindowMade();
     // Saving, opening and printing the design (design_file_actions.cpp).
     void setUpDesignFileActions();
     void saveDesignWithDialog();
@@ -113,6 +124,7 @@ private:
     QString lastDesignFile_;  // where the file dialogs start
     std::optional<SolveReport> lastPress_;
     TuningCurveWindow* tuningCurveWindow_ = nullptr;  // made when first shown
+    MeasurementWindow* measurementWindow_ = nullptr;  // made when first shown
 };
 
 }  // namespace velunka
