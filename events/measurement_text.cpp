@@ -51,12 +51,18 @@ public:
         const double rounded = std::round(value * 10) / 10;
         return (rounded > 0 ? "+" : "") + ToDisplayText(rounded == 0 ? 0.0 : rounded, sep_) + " %";
     }
-    // "value ± sigma", the value to the sigma's first two digits.
+    // "value ± sigma", the value to the sigma's first two digits, but to
+    // no more than two digits beyond `digits`; a sigma that is nothing at
+    // that precision is left out.
     std::string withSigma(double value, std::optional<double> sigma, int digits = 4) const
     {
-        if (!sigma || !std::isfinite(*sigma) || *sigma <= 0)
+        if (!sigma || !std::isfinite(*sigma) || *sigma <= 0 || value == 0 || !std::isfinite(value))
             return number(value, digits);
-        const int places = std::max(0, 1 - static_cast<int>(std::floor(std::log10(*sigma))));
+        const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+        const int finest = std::max(0, digits + 1 - magnitude);
+        const int places = std::clamp(1 - static_cast<int>(std::floor(std::log10(*sigma))), 0, finest);
+        if (std::round(*sigma * std::pow(10.0, places)) == 0)
+            return number(value, digits + 2);
         return decimals(value, places) + " ± " + decimals(*sigma, places);
     }
 
@@ -130,7 +136,10 @@ Lines coilCorrectionLines(const Measurement& m, const Writer& w, std::string_vie
     if (!m.coilCorrection)
         return {};
     const CoilCorrection& c = *m.coilCorrection;
-    return {"A javított tekercs: " + CoilCorrectionSentence(c, sep) + " (" + w.decimals(c.turnsNow, 1) + " helyett "
+    std::string sentence = CoilCorrectionSentence(c, sep);
+    if (sentence.ends_with('.'))
+        sentence.pop_back();
+    return {"A javított tekercs: " + sentence + " (" + w.decimals(c.turnsNow, 1) + " helyett "
             + w.decimals(c.turnsNew, 1) + " menet; tekercshossz " + w.number(c.windingLength, 3) + " cm, huzalhossz "
             + w.number(c.wireLength, 3) + " cm)."};
 }

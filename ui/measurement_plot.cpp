@@ -115,7 +115,15 @@ void paintXTitle(QPainter& painter, const Panel& panel)
     painter.restore();
 }
 
-// The measured points as dots, clipped to the panel.
+// The model's frequencies: evenly over the sweep, ends included.
+double modelFrequency(const Sweep& sweep, int i)
+{
+    const double first = sweep.frequencies.front();
+    const double last = sweep.frequencies.back();
+    return i == ModelPoints - 1 ? last : first + (last - first) * i / (ModelPoints - 1);
+}
+
+// The measured points as dots, clipped to the panel; `value` takes S11.
 void paintPoints(QPainter& painter, const Panel& panel, const Sweep& sweep,
                  const std::function<double(std::complex<double>)>& value)
 {
@@ -133,6 +141,26 @@ void paintPoints(QPainter& painter, const Panel& panel, const Sweep& sweep,
     painter.restore();
 }
 
+// The measured points joined by a thin line, where no model is drawn.
+void paintJoined(QPainter& painter, const Panel& panel, const Sweep& sweep,
+                 const std::function<double(std::complex<double>)>& value)
+{
+    painter.save();
+    painter.setClipRect(panel.area);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(PointColour, 0.8));
+    QPainterPath path;
+    for (std::size_t i = 0; i < sweep.frequencies.size(); ++i) {
+        const QPointF point(panel.px(megahertz(sweep.frequencies[i])), panel.py(value(sweep.s11[i])));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    painter.drawPath(path);
+    painter.restore();
+}
+
 // The fitted model as a line, clipped to the panel; `value` takes Z.
 void paintModel(QPainter& painter, const Panel& panel, const Sweep& sweep, const SweepFit& fit,
                 const std::function<double(std::complex<double>)>& value)
@@ -141,12 +169,10 @@ void paintModel(QPainter& painter, const Panel& panel, const Sweep& sweep, const
     painter.setClipRect(panel.area);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(ModelColour, 1.5));
-    const double first = sweep.frequencies.front();
-    const double last = sweep.frequencies.back();
     QPainterPath path;
     bool started = false;
     for (int i = 0; i < ModelPoints; ++i) {
-        const double f = first + (last - first) * i / (ModelPoints - 1);
+        const double f = modelFrequency(sweep, i);
         const double v = value(FittedImpedance(fit, f));
         if (!std::isfinite(v) || (panel.logarithmic && v <= 0))
             continue;
@@ -185,9 +211,10 @@ Axis frequencyAxis(const Sweep& sweep)
     return RoundAxis(megahertz(sweep.frequencies.front()), megahertz(sweep.frequencies.back()), 5);
 }
 
-// The values' range over the measured points.
-std::pair<double, double> rangeOf(const Sweep& sweep, const std::function<double(std::complex<double>)>& value,
-                                  bool positive)
+// The range of the measured points' values, and of the model's (which
+// `value` takes as Z) where there is one.
+std::pair<double, double> rangeOf(const Sweep& sweep, const std::optional<SweepFit>& fit,
+                                  const std::function<double(std::complex<double>)>& value, bool positive)
 {
     double low = INFINITY;
     double high = -INFINITY;
@@ -198,7 +225,11 @@ std::pair<double, double> rangeOf(const Sweep& sweep, const std::function<double
         }
     };
     for (const std::complex<double>& s11 : sweep.s11)
-        take(value(s11));
+        take(value(ImpedanceOfReflection(s11, sweep.reference)));
+    if (fit) {
+        for (int i = 0; i < ModelPoints; ++i)
+            take(value(FittedImpedance(*fit, modelFrequency(sweep, i))));
+    }
     if (low > high)
         return {1, 10};
     return {low, high};
@@ -208,31 +239,29 @@ void paintImpedance(QPainter& painter, QSizeF size, const MeasurementPicture& pi
 {
     const Sweep& sweep = *picture.sweep;
     const double reference = sweep.reference;
-    const auto magnitude = [reference](std::complex<double> s11) {
-        return std::abs(ImpedanceOfReflection(s11, reference));
+    const auto magnitude = [](std::complex<double> z) { return std::abs(z); };
+    const auto phase = [](std::complex<double> z) { return std::arg(z) * 180 / std::numbers::pi; };
+    // The measured points give S11, the model Z.
+    const auto ofReflection = [reference](const std::function<double(std::complex<double>)>& value) {
+        return [reference, value](std::complex<double> s11) { return value(ImpedanceOfReflection(s11, reference)); };
     };
-    const auto phase = [reference](std::complex<double> s11) {
-        return std::arg(ImpedanceOfReflection(s11, reference)) * 180 / std::numbers::pi;
-    };
-    const auto modelMagnitude = [](std::complex<double> z) { return std::abs(z); };
-    const auto modelPhase = [](std::complex<double> z) { return std::arg(z) * 180 / std::numbers::pi; };
 
     const double width = size.width() - LeftMargin - RightMargin;
     const double height = size.height() - TopMargin - BottomMargin - PanelGap;
     Panel top{QRectF(LeftMargin, TopMargin, width, height * 0.6), frequencyAxis(sweep), {}, true};
     Panel bottom{QRectF(LeftMargin, top.area.bottom() + PanelGap, width, height * 0.4), top.x, {}, false};
-    const auto [low, high] = rangeOf(sweep, magnitude, true);
+    const auto [low, high] = rangeOf(sweep, picture.fit, magnitude, true);
     top.y = decadeAxis(low, high);
     bottom.y = Axis{-90, 90, {-90, 0, 90}};
 
     paintFrame(painter, top, QStringLiteral("|Z| (Ω)"), false, sep);
     paintFrame(painter, bottom, QStringLiteral("φ (°)"), true, sep);
     paintXTitle(painter, bottom);
-    paintPoints(painter, top, sweep, magnitude);
-    paintPoints(painter, bottom, sweep, phase);
+    paintPoints(painter, top, sweep, ofReflection(magnitude));
+    paintPoints(painter, bottom, sweep, ofReflection(phase));
     if (picture.fit) {
-        paintModel(painter, top, sweep, *picture.fit, modelMagnitude);
-        paintModel(painter, bottom, sweep, *picture.fit, modelPhase);
+        paintModel(painter, top, sweep, *picture.fit, magnitude);
+        paintModel(painter, bottom, sweep, *picture.fit, phase);
     }
     if (picture.resonance)
         paintResonance(painter, top, bottom, *picture.resonance, sep);
@@ -242,13 +271,18 @@ void paintLoop(QPainter& painter, QSizeF size, const MeasurementPicture& picture
 {
     const Sweep& sweep = *picture.sweep;
     const auto decibels = [](std::complex<double> s11) { return 20 * std::log10(std::abs(s11)); };
+    const double reference = sweep.reference;
+    const auto decibelsOfImpedance = [&](std::complex<double> z) {
+        return decibels(ReflectionOfImpedance(z, reference));
+    };
     Panel panel{QRectF(LeftMargin, TopMargin, size.width() - LeftMargin - RightMargin,
                        size.height() - TopMargin - BottomMargin),
                 frequencyAxis(sweep), {}, false};
-    const auto [low, high] = rangeOf(sweep, decibels, false);
+    const auto [low, high] = rangeOf(sweep, std::nullopt, decibelsOfImpedance, false);
     panel.y = RoundAxis(low, high, 5);
     paintFrame(painter, panel, QStringLiteral("|S11| (dB)"), true, sep);
     paintXTitle(painter, panel);
+    paintJoined(painter, panel, sweep, decibels);
     paintPoints(painter, panel, sweep, decibels);
     if (picture.resonance)
         paintResonance(painter, panel, panel, *picture.resonance, sep);

@@ -33,7 +33,7 @@ struct PageRow {
     std::initializer_list<MeasureEntry> entries;
 };
 const PageRow PageRows[] = {
-    {MeasurePage::Tank, "A rezgőkör rezonanciája (dip-méter, frekvenciamérő)", {MeasureEntry::FA, MeasureEntry::FB}},
+    {MeasurePage::Tank, "A rezgőkör rezonanciája", {MeasureEntry::FA, MeasureEntry::FB}},
     {MeasurePage::Coil, "A tekercs ismert kondenzátorral",
      {MeasureEntry::C1, MeasureEntry::F1, MeasureEntry::C2, MeasureEntry::F2}},
     {MeasurePage::Lcr, "LCR-mérő", {MeasureEntry::LRead, MeasureEntry::FTest}},

@@ -47,6 +47,9 @@ private:
     std::optional<QString> plot(const QString& file);
     void printLines(const std::string& text) const;
     void printHint(Control control) const;
+    void measure(const Step& step);
+    void correct();
+    std::optional<QString> measurePlot(const QString& file);
 
     Form1& window_;
     QTimer messageBoxWatch_;  // runs while an input event is handled
