@@ -35,7 +35,7 @@ std::string replaced(std::string text, std::string_view mark, std::string_view b
 std::string nameOf(MeasureEntry entry)
 {
     const MeasureEntryRow& row = RowOf(entry);
-    return row.unit.empty() ? std::string(row.caption) : std::string(row.caption) + " (" + std::string(row.unit) + ")";
+    return row.unit.empty() ? std::string(row.caption) : std::string(row.caption) + " [" + std::string(row.unit) + "]";
 }
 
 MeasureProblem problemOf(EntryProblem problem, MeasureEntry entry = MeasureEntry::FA, std::string_view text = {})

@@ -14,11 +14,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 
-# As the tests do, with the design files that the design scenarios open.
+# As the tests do, with the design files that the design scenarios open and
+# the sweeps that the measurement scenarios read.
 play() {  # play LOCALE SCENARIO OUTPUT
     rm -rf "$work/run-$1"
     mkdir -p "$work/run-$1"
-    cp "$here"/../fuzz/design-corpus/* "$work/run-$1"/
+    cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$work/run-$1"/
     (cd "$work/run-$1" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" LC_ALL="$1" \
         "$driver" "$2" >"$3")
 }
