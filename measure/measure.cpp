@@ -502,8 +502,11 @@ MeasureOutcome MeasureCoil(const CoilEntry& entry, const MeasureContext& context
     return out;
 }
 
-// The meter reads L / (1 − ω² L C_self), the coil with its self-capacitance
-// across; without a coil in the design there is no C_self to take off.
+// The meter reads L_read = L / (1 − ω² L C_self), the coil with its
+// self-capacitance across, so L = L_read / (1 + ω² L_read C_self): to first
+// order L_read (1 − ω² L_read C_self), a few parts in a million at 100 kHz,
+// and exact at any test frequency. Without a coil in the design there is
+// no C_self to take off.
 MeasureOutcome MeasureLcr(const LcrEntry& entry, const MeasureContext& context)
 {
     if (const auto error = notPositive({{"L", entry.inductance}, {"f", entry.testFrequency}}))
@@ -512,7 +515,7 @@ MeasureOutcome MeasureLcr(const LcrEntry& entry, const MeasureContext& context)
     const double omega = TwoPi * entry.testFrequency * 1e3;
     Measurement out;
     out.way = MeasureWay::Lcr;
-    out.inductance = entry.inductance * (1 - omega * omega * entry.inductance * 1e-6 * self * 1e-12);
+    out.inductance = entry.inductance / (1 + omega * omega * entry.inductance * 1e-6 * self * 1e-12);
     if (!positive(*out.inductance))
         return MeasureError{MeasureErrorKind::NotPositive, "L"};
     complete(out, context, ModelInductanceKind::Dc, self);
