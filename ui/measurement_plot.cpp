@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_plot.h"
 
-#include "events/detail/hint_numbers.h"
 #include "numtext/number_text.h"
 #include "ui/tuning_curve_window.h"
 
@@ -38,6 +37,15 @@ QFont plotFont(int pixelSize)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// The value to `digits` significant digits, for a label.
+double significant(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, digits - 1 - static_cast<int>(std::floor(std::log10(std::abs(value)))));
+    return std::round(value * scale) / scale;
 }
 
 double megahertz(double hertz)
@@ -97,7 +105,7 @@ void paintFrame(QPainter& painter, const Panel& panel, const QString& title, boo
         const double y = panel.py(value);
         painter.drawLine(QPointF(panel.area.left() - TickLength, y), QPointF(panel.area.left(), y));
         const QString label = QString::fromStdString(
-            panel.logarithmic ? ToDisplayText(hint::roundSignificant(value, 1), sep) : TickLabel(tick, stepOf(panel.y), sep));
+            panel.logarithmic ? ToDisplayText(significant(value, 1), sep) : TickLabel(tick, stepOf(panel.y), sep));
         painter.drawText(QPointF(panel.area.left() - 7 - metrics.horizontalAdvance(label), y + 4), label);
     }
     painter.drawText(QPointF(4, panel.area.top() - 6), title);
@@ -198,7 +206,7 @@ void paintResonance(QPainter& painter, const Panel& top, const Panel& bottom, do
     painter.drawLine(QPointF(x, top.area.top()), QPointF(x, bottom.area.bottom()));
     painter.setFont(plotFont(11));
     const QString label = QStringLiteral("f₀ = %1 MHz")
-                              .arg(QString::fromStdString(ToDisplayText(hint::roundSignificant(resonance, 5), sep)));
+                              .arg(QString::fromStdString(ToDisplayText(significant(resonance, 5), sep)));
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(label);
     const double left = x + 4 + width <= top.area.right() ? x + 4 : x - 4 - width;

@@ -135,19 +135,20 @@ private slots:
         WindowFixture::init();
     }
 
-    // After "Terv másolása" and before the tuning curve, each with its shortcut.
+    // After "Terv másolása" and before the tuning curve and the measurement,
+    // each with its shortcut.
     void menuEntries()
     {
         QMenu* menu = openContextMenu(Text4);
         QVERIFY(menu);
         QStringList entries;
         const QList<QAction*> actions = menu->actions();
-        for (QAction* action : actions.mid(actions.size() - 5))
+        for (QAction* action : actions.mid(actions.size() - 6))
             entries << action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(entries, QStringList({"Terv másolása\tCtrl+Shift+C", "Terv mentése…\tCtrl+S",
                                        "Terv megnyitása…\tCtrl+O", "Terv nyomtatása…\tCtrl+P",
-                                       "Hangolási görbe…\tCtrl+G"}));
-        QAction* save = actions.at(actions.size() - 4);
+                                       "Hangolási görbe…\tCtrl+G", "Mérés…\tCtrl+M"}));
+        QAction* save = actions.at(actions.size() - 5);
         QCOMPARE(answeringModals([save] { save->trigger(); }),
                  QStringList{"file dialog\tTerv mentése\tVelunka terv (*.velunka)"});
         menu->close();

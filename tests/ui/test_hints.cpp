@@ -176,7 +176,8 @@ private slots:
     }
 
     // Qt's own entries speak the system's language; the program's come
-    // last, from the copy of the design to the tuning curve (the entries
+    // last, from the copy of the design to the tuning curve and the
+    // measurement (the entries
     // between them are tested with the design file, test_design_actions).
     void contextMenuOfResultBoxes()
     {
@@ -188,10 +189,14 @@ private slots:
         QVERIFY(entry(menu, hungarian ? "&Másolás" : "&Copy"));
         QAction* copy = entry(menu, "Terv másolása");
         QAction* curve = entry(menu, "Hangolási görbe…");
+        QAction* measurement = entry(menu, "Mérés…");
         QVERIFY(copy);
         QVERIFY(curve);
-        QCOMPARE(menu->actions().mid(menu->actions().size() - 5).constFirst(), copy);
-        QCOMPARE(menu->actions().constLast(), curve);
+        QVERIFY(measurement);
+        QCOMPARE(menu->actions().mid(menu->actions().size() - 6).constFirst(), copy);
+        QCOMPARE(menu->actions().at(menu->actions().size() - 2), curve);
+        QCOMPARE(menu->actions().constLast(), measurement);
+        QCOMPARE(measurement->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(curve->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         copy->trigger();
