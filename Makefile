@@ -3,8 +3,9 @@
 # make test: installs what is missing, builds and runs the whole suite, once
 #   as it is and once built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # make fuzz [FUZZ_TARGETS=...] [FUZZ_SECONDS=N]: runs each fuzz target for N
-#   seconds (60), one after the other: fuzz_form on the form's events and
-#   fuzz_design_file on the bytes of a design file; FUZZ_TARGETS picks some.
+#   seconds (60), one after the other: fuzz_form on the form's events,
+#   fuzz_design_file on the bytes of a design file and fuzz_touchstone on the
+#   bytes of a sweep's Touchstone file; FUZZ_TARGETS picks some.
 # make bench: times a press of "Megoldás" against the plain half-turn loop,
 #   and the window's start-up against a bare Qt window.
 # make screenshot: writes docs/screenshot.png and docs/screenshot@2x.png.
@@ -16,7 +17,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_form fuzz_design_file
+FUZZ_TARGETS ?= fuzz_form fuzz_design_file fuzz_touchstone
 
 .PHONY: all deps build asan-build run test fuzz bench screenshot package expected clean
 
@@ -61,6 +62,9 @@ fuzz_form_WORK = $(FUZZ_BUILD)
 fuzz_design_file_SEEDS = tests/fuzz/design-corpus
 fuzz_design_file_REGRESSIONS = tests/fuzz/design-regressions
 fuzz_design_file_WORK = $(FUZZ_BUILD)/design
+fuzz_touchstone_SEEDS = tests/fuzz/touchstone-corpus
+fuzz_touchstone_REGRESSIONS = tests/fuzz/touchstone-regressions
+fuzz_touchstone_WORK = $(FUZZ_BUILD)/touchstone
 run_fuzzer = mkdir -p $($(1)_WORK)/corpus $($(1)_WORK)/findings \
 	&& cp $($(1)_SEEDS)/* $($(1)_WORK)/corpus/ \
 	&& { [ ! -d $($(1)_REGRESSIONS) ] || cp $($(1)_REGRESSIONS)/* $($(1)_WORK)/corpus/; } \

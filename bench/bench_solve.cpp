@@ -3,12 +3,17 @@
 // and beside it the half-turn search done the plain way, one trial per half
 // turn, on the same inputs. Prints one row per press: its time, the plain
 // loop's time and their ratio. Two presses also compute the as-built values
-// of the coil or the design, as the window does after every press.
+// of the coil or the design, as the window does after every press. A last
+// row reads a network analyser's sweep of 1,001 points from its Touchstone
+// text and fits the coil to it, as the measurement window does.
 #include "events/events.h"
 #include "model/form_model.h"
 #include "numtext/number_text.h"
+#include "measure/measure.h"
 #include "physics/as_built.h"
 #include "solve/solve.h"
+#include "tests/measure/sweep_generator.h"
+#include "touchstone/touchstone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +30,8 @@ using namespace velunka;
 constexpr std::string_view Separator = ",";  // as under a Hungarian setting
 constexpr double GoalSeconds = 2e-6;         // the most that a press may take
 constexpr double AsBuiltGoalSeconds = 20e-6; // the most with the as-built values
+constexpr double SweepGoalSeconds = 20e-3;   // the most for reading and fitting a sweep
+constexpr int SweepPoints = 1001;
 
 // A band-spread design that fails would open the message box; here nothing
 // waits for it.
@@ -200,6 +207,37 @@ void timePlainSearch(benchmark::State& state, const PressCase& press)
     }
 }
 
+// A 20 m coil with the noise of a small analyser, from a tenth of its
+// self-resonance to 1.5 times it, as the analyser saves it.
+std::string sweepFile()
+{
+    const test::KnownCoil coil = test::CoilWithQ(2.2e-6, 3e-12, 150);
+    const double srf = coil.selfResonance();
+    test::TouchstoneStyle style;
+    style.unit = "Hz";
+    return test::TouchstoneText(test::SweepOf(coil, 0.1 * srf, 1.5 * srf, SweepPoints, test::VnaNoise), style);
+}
+
+void timeSweep(benchmark::State& state)
+{
+    const std::string file = sweepFile();
+    for (auto _ : state) {
+        const TouchstoneResult read = ParseTouchstone(file, 1);
+        if (!std::holds_alternative<Sweep>(read)) {
+            state.SkipWithError("the sweep was not read");
+            return;
+        }
+        MeasureOutcome outcome = MeasureSweep(std::get<Sweep>(read), MeasureWay::SweepCoil, MeasureContext{});
+        if (!std::holds_alternative<Measurement>(outcome) || std::get<Measurement>(outcome).poorFit) {
+            state.SkipWithError("the sweep was not fitted");
+            return;
+        }
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+constexpr const char* SweepName = "sweep/read and fit 1001 points";
+
 // Keeps the median time of each benchmark, in seconds, by name.
 class MedianCollector : public benchmark::BenchmarkReporter {
 public:
@@ -239,6 +277,7 @@ void registerBenchmarks()
             benchmark::RegisterBenchmark(loopName(press).c_str(), timePlainSearch, press)
                 ->Repetitions(5)->ReportAggregatesOnly()->MinTime(0.1);
     }
+    benchmark::RegisterBenchmark(SweepName, timeSweep)->Repetitions(5)->ReportAggregatesOnly()->MinTime(0.1);
 }
 
 // One cell of the table: a time in microseconds, a ratio, or "-" when it is missing.
@@ -264,6 +303,11 @@ void printTable(const MedianCollector& results)
         std::printf("%12.0f%8s\n", press.goalSeconds * 1e6,
                     !pressTime ? "-" : *pressTime < press.goalSeconds ? "yes" : "NO");
     }
+    const std::optional<double> sweepTime = results.find(SweepName);
+    std::printf("%-28s", "sweep, read and fit 1001");
+    printCell("%15.3f", sweepTime ? std::optional(*sweepTime * 1e6) : std::nullopt);
+    std::printf("%15s%15s%12.0f%8s\n", "-", "-", SweepGoalSeconds * 1e6,
+                !sweepTime ? "-" : *sweepTime < SweepGoalSeconds ? "yes" : "NO");
     for (const auto& [name, message] : results.errors)
         std::printf("%s: %s\n", name.c_str(), message.c_str());
 }

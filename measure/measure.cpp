@@ -49,6 +49,11 @@ std::optional<double> positive(double value)
     return value > 0 && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
+std::optional<double> finite(double value)
+{
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 // 1 / (ω² C) in µH, and 1 / (ω² L) in pF, for f in MHz: the inverses of
 // ResonantFrequency (µH × pF × (rad/µs)² = 10⁻⁶).
 double resonantInductance(double frequency, double capacitance)
@@ -260,18 +265,21 @@ void describeFit(Measurement& out, const SweepFit& fit)
     out.fitResidual = fit.residual;
     out.poorFit = fit.residual > MaxFitResidual;
     out.inductance = fit.inductance * 1e6;
-    out.inductanceUncertainty = fit.inductanceSigma * 1e6;
+    out.inductanceUncertainty = finite(fit.inductanceSigma * 1e6);
 }
 
+// A fit whose loss came out as nothing gives no R and no Q.
 void describeQ(Measurement& out, const SweepFit& fit, double frequency, std::optional<double> resonance)
 {
     const double resistance = fittedResistance(fit, frequency);
+    if (!positive(resistance))
+        return;
     out.qFrequency = frequency;
     out.resistance = resistance;
-    out.resistanceUncertainty = fit.resistanceSigma * resistance / fit.resistance;
-    out.q = QualityFactor(frequency, fit.inductance * 1e6, resistance);
+    out.resistanceUncertainty = finite(fit.resistanceSigma * resistance / fit.resistance);
+    out.q = positive(QualityFactor(frequency, fit.inductance * 1e6, resistance));
     if (resonance)
-        out.qAtResonance = QualityFactor(*resonance, fit.inductance * 1e6, fittedResistance(fit, *resonance));
+        out.qAtResonance = positive(QualityFactor(*resonance, fit.inductance * 1e6, fittedResistance(fit, *resonance)));
 }
 
 MeasureError noResonance(const Sweep& sweep)
@@ -298,7 +306,7 @@ MeasureOutcome measureCoilSweep(const Sweep& sweep, const MeasureContext& contex
     const bool capacitanceKnown = fit->capacitanceSigma < MaxRelativeCapacitanceSigma * fit->capacitance;
     if (capacitanceKnown) {
         out.selfResonance = fit->selfResonance / 1e6;
-        out.selfResonanceUncertainty = fit->selfResonanceSigma / 1e6;
+        out.selfResonanceUncertainty = finite(fit->selfResonanceSigma / 1e6);
         out.capacitance = fit->capacitance * 1e12;
         out.capacitanceUncertainty = fit->capacitanceSigma * 1e12;
         out.strayCapacitance = out.capacitance;
@@ -325,7 +333,7 @@ MeasureOutcome measureTankSweep(const Sweep& sweep, MeasureWay way, const Measur
     describeFit(out, *fit);
     out.resonance = fit->selfResonance / 1e6;
     out.capacitance = fit->capacitance * 1e12;
-    out.capacitanceUncertainty = fit->capacitanceSigma * 1e12;
+    out.capacitanceUncertainty = finite(fit->capacitanceSigma * 1e12);
     out.strayCapacitance = *out.capacitance - *network;
     out.strayUncertainty = out.capacitanceUncertainty;
     complete(out, context, ModelInductanceKind::Rf, *out.strayCapacitance);
