@@ -156,6 +156,8 @@ QWidget* MeasurementWindow::buildEntries()
     connect(correctButton_, &QPushButton::clicked, this, [this] {
         if (measurement_)
             emit correctionRequested();
+        else
+            showStatus(NoMeasurement, true);
     });
     status_ = new QLabel(column);
     status_->setWordWrap(true);
