@@ -23,7 +23,8 @@ constexpr ErrorSentence ErrorSentences[] = {
     {MeasureErrorKind::NoCoil, "Ehhez a méréshez a tekercs adatai kellenek (menetszám, huzal, csévetest)."},
     {MeasureErrorKind::NoNetwork, "Ehhez a méréshez a kondenzátorhálózat kapacitása kell a cf mért végén."},
     {MeasureErrorKind::NoResonance, "A mérés %2 és %3 MHz között nem tartalmaz rezonanciát."},
-    {MeasureErrorKind::FitFailed, "A mérésre nem illeszthető tekercsmodell: nincs benne induktív szakasz."},
+    {MeasureErrorKind::FitFailed,
+     "A mérés pontjaira nem illeszthető tekercs (veszteséges induktivitás, vele párhuzamosan kapacitás)."},
 };
 
 std::string number(double value, std::string_view decimalSeparator)

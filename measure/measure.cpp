@@ -231,8 +231,8 @@ std::optional<MeasureError> notPositive(std::initializer_list<std::pair<std::str
     return std::nullopt;
 }
 
-// The network capacitance from the context, or the stray the model gives:
-// the capacitance across the network that a way with none of its own corrects with.
+// The capacitance across the network for a way that measures none: the
+// model's self-capacitance of the context's coil, or nothing without a coil.
 double modelStray(const MeasureContext& context)
 {
     const std::optional<CoilModel> model = coilModelOf(context);
@@ -341,15 +341,40 @@ MeasureOutcome measureTankSweep(const Sweep& sweep, MeasureWay way, const Measur
     return out;
 }
 
+double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// A dip is a resonance when it lies inside the sweep and is deeper than the
+// noise: its depth below the median |S11| at least DipOverNoise times the
+// noise of one point, estimated robustly from the median step between
+// neighbours (for normal noise of σ a step's median size is 0.954 σ).
+constexpr double DipOverNoise = 6;
+
+bool isDip(const std::vector<double>& magnitude, std::size_t deepest)
+{
+    if (deepest == 0 || deepest + 1 >= magnitude.size())
+        return false;
+    std::vector<double> steps;
+    for (std::size_t i = 0; i + 1 < magnitude.size(); ++i)
+        steps.push_back(std::abs(magnitude[i + 1] - magnitude[i]));
+    const double noise = median(steps) / 0.954;
+    return median(magnitude) - magnitude[deepest] > DipOverNoise * noise;
+}
+
 // The deepest |S11|, refined by the parabola through it and its neighbours.
 MeasureOutcome measureLoopSweep(const Sweep& sweep)
 {
-    const auto magnitude = [&sweep](std::size_t i) { return std::abs(sweep.s11[i]); };
-    std::size_t deepest = 0;
-    for (std::size_t i = 1; i < sweep.s11.size(); ++i)
-        if (magnitude(i) < magnitude(deepest))
-            deepest = i;
-    if (deepest == 0 || deepest + 1 >= sweep.s11.size())
+    std::vector<double> magnitudes;
+    for (const std::complex<double> s11 : sweep.s11)
+        magnitudes.push_back(std::abs(s11));
+    const auto magnitude = [&magnitudes](std::size_t i) { return magnitudes[i]; };
+    const std::size_t deepest = static_cast<std::size_t>(
+        std::min_element(magnitudes.begin(), magnitudes.end()) - magnitudes.begin());
+    if (!isDip(magnitudes, deepest))
         return noResonance(sweep);
     const double x0 = sweep.frequencies[deepest - 1], x1 = sweep.frequencies[deepest], x2 = sweep.frequencies[deepest + 1];
     const double y0 = magnitude(deepest - 1), y1 = magnitude(deepest), y2 = magnitude(deepest + 1);

@@ -125,9 +125,13 @@ struct Measurement {
     std::optional<double> strayCapacitance;     // C_stray_pF
     std::optional<double> strayUncertainty;     // C_stray_uncertainty_pF
     std::optional<double> resistance;           // R_ohm, where Q is given
-    std::optional<double> q;                    // Q at the band's or the tank range's middle
-    std::optional<double> selfResonance;        // SRF_MHz
-    std::optional<double> resonance;            // f_resonance_MHz
+    std::optional<double> q;                    // ωL/R at the band's middle after a band-spread
+                                                // design, else at the tuning range's middle,
+                                                // else at the sweep's geometric middle (qFrequency)
+    std::optional<double> selfResonance;        // SRF_MHz: a coil sweep's, from the fit; nothing
+                                                // when the sweep stops too far below it
+    std::optional<double> resonance;            // f_resonance_MHz: a tank sweep's (from the fit)
+                                                // or a loop sweep's deepest dip
     std::optional<double> fitResidual;
     std::optional<double> fLow;                 // MHz, the real tuning range
     std::optional<double> fHigh;
@@ -156,7 +160,9 @@ struct Measurement {
     bool strayDisagrees = false;      // C_stray below 0 by more than its uncertainty: nothing corrected
     bool sweepShortOfResonance = false;// a coil sweep that does not reach the self-resonance
 
-    // The corrections; none when strayDisagrees or poorFit.
+    // The corrected coil, when the context has a coil and a design
+    // inductance. Like fLow .. turnsForDesign, none when strayDisagrees or
+    // poorFit.
     std::optional<CoilCorrection> coilCorrection;
 };
 

@@ -387,6 +387,10 @@ TouchstoneResult ParseTouchstone(std::string_view bytes, int portsOfName)
     try {
         if (bytes.size() > MaxTouchstoneBytes)
             fail(TouchstoneErrorKind::TooLarge, 0);
+        // Some Windows programs begin their text files with UTF-8's byte order mark.
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        if (bytes.starts_with(ByteOrderMark))
+            bytes.remove_prefix(ByteOrderMark.size());
         const std::vector<Line> lines = linesOf(bytes);
         if (isVersion2(lines)) {
             checkVersion(lines);

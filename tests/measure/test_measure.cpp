@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 using namespace velunka;
 using velunka::test::Press;
@@ -31,7 +32,7 @@ double relativeError(double measured, double known)
     return std::abs(measured - known) / std::abs(known);
 }
 
-const Measurement& measurementOf(const MeasureOutcome& outcome)
+Measurement measurementOf(const MeasureOutcome& outcome)
 {
     if (const auto* error = std::get_if<MeasureError>(&outcome))
         qFatal("refused: %s", MeasureErrorText(*error).c_str());
@@ -340,16 +341,27 @@ void TestMeasure::loopSweepFindsTheDeepestDip()
 {
     const double f0 = 7.0503e6;
     const double width = 30e3;
-    Sweep sweep;
-    for (int i = 0; i < 201; ++i) {
-        const double f = 6.9e6 + i * 1.5e3;
-        const double x = (f - f0) / width;
-        sweep.frequencies.push_back(f);
-        sweep.s11.push_back(std::polar(1 - 0.6 / (1 + x * x), 0.3));
+    // The dip's depth, the noise on |S11|, and how close the resonance must come.
+    struct Case {
+        double depth;
+        double noise;
+        double tolerance;  // Hz
+    };
+    for (const Case c : {Case{0.6, 0, 20}, Case{0.6, 0.002, 5e3}, Case{0.05, 0.002, 15e3}}) {
+        std::mt19937 random(19);
+        std::normal_distribution<double> normal(0, c.noise > 0 ? c.noise : 1);
+        Sweep sweep;
+        for (int i = 0; i < 201; ++i) {
+            const double f = 6.9e6 + i * 1.5e3;
+            const double x = (f - f0) / width;
+            const double noise = c.noise > 0 ? normal(random) : 0;
+            sweep.frequencies.push_back(f);
+            sweep.s11.push_back(std::polar(1 - c.depth / (1 + x * x) + noise, 0.3));
+        }
+        const Measurement& m = measurementOf(MeasureSweep(sweep, MeasureWay::SweepLoop, MeasureContext{}));
+        QVERIFY2(std::abs(*m.resonance * 1e6 - f0) < c.tolerance, qPrintable(QString::number(*m.resonance, 'g', 9)));
+        QVERIFY(!m.inductance && !m.fit);
     }
-    const Measurement& m = measurementOf(MeasureSweep(sweep, MeasureWay::SweepLoop, MeasureContext{}));
-    QVERIFY(std::abs(*m.resonance * 1e6 - f0) < 20);
-    QVERIFY(!m.inductance && !m.fit);
 }
 
 void TestMeasure::refuses_data()

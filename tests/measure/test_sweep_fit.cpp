@@ -66,6 +66,8 @@ private slots:
     void acrossSelfResonance();
     void belowAQuarterOfSelfResonance_data();
     void belowAQuarterOfSelfResonance();
+    void farBelowTheSelfResonance();
+    void poorFitCorrectsNothing();
     void fitResidualIsTheRmsOfS11();
     void noInductivePointGivesNoFit();
 };
@@ -123,6 +125,35 @@ void TestSweepFit::belowAQuarterOfSelfResonance()
         QVERIFY(m.selfResonanceUncertainty);
         QVERIFY(std::abs(*m.selfResonance * 1e6 - srf) <= 5 * *m.selfResonanceUncertainty * 1e6 + 1e-4 * srf);
     }
+}
+
+// Up to a fiftieth of the self-resonance the capacitance is lost in the
+// noise: L all the same, no C and no self-resonance rather than a guess.
+void TestSweepFit::farBelowTheSelfResonance()
+{
+    const KnownCoil coil = CoilWithQ(2.2e-6, 3e-12, 150);
+    const double srf = coil.selfResonance();
+    const Measurement m = measured(velunka::test::SweepOf(coil, 0.002 * srf, 0.02 * srf, 401, velunka::test::VnaNoise));
+    QVERIFY(relativeError(*m.inductance * 1e-6, coil.inductance) < 0.005);
+    QVERIFY(!m.capacitance && !m.selfResonance && !m.strayCapacitance);
+    QVERIFY(m.sweepShortOfResonance);
+}
+
+// A sweep that the model does not describe (here, noise of 5 % and 5°) is
+// shown with its residual and a warning, and corrects nothing.
+void TestSweepFit::poorFitCorrectsNothing()
+{
+    const KnownCoil coil = CoilWithQ(2.2e-6, 3e-12, 150);
+    const double srf = coil.selfResonance();
+    const MeasureContext context{.networkAtStart = 30, .networkAtEnd = 120, .coil = MeasureCoilGeometry{12, 1, 2},
+                                 .designInductance = 2.2, .bandOption = 3, .cf = {10, 250}};
+    const MeasureOutcome outcome =
+        MeasureSweep(velunka::test::SweepOf(coil, 0.1 * srf, 1.5 * srf, 401, {0.05, 5, 3}), MeasureWay::SweepCoil, context);
+    QVERIFY(std::holds_alternative<Measurement>(outcome));
+    const Measurement& m = std::get<Measurement>(outcome);
+    QVERIFY(m.poorFit && *m.fitResidual > MaxFitResidual);
+    QVERIFY(m.inductance && m.fit);
+    QVERIFY(!m.fLow && !m.fHigh && !m.bandCovered && !m.proposedC1 && !m.turnsForDesign && !m.coilCorrection);
 }
 
 // The residual is the RMS of |ΔS11|: a sweep of a known coil with one

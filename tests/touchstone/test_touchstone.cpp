@@ -2,6 +2,7 @@
 // The Touchstone reader: every form of a one-port file that a network
 // analyser writes, read back to the sweep it was written from; every refusal
 // with its line; reading from disk without blocking; and real files.
+#include "measure/measure.h"
 #include "tests/measure/sweep_generator.h"
 #include "tests/test_main.h"
 #include "touchstone/touchstone.h"
@@ -28,7 +29,7 @@ Sweep knownSweep()
     return velunka::test::SweepOf(velunka::test::CoilWithQ(2.2e-6, 3e-12, 80), 3e6, 100e6, 40);
 }
 
-const Sweep& sweepOf(const TouchstoneResult& result)
+Sweep sweepOf(const TouchstoneResult& result)
 {
     if (const auto* error = std::get_if<TouchstoneError>(&result))
         qFatal("refused: %s", TouchstoneErrorText(*error, "test.s1p").c_str());
@@ -139,10 +140,10 @@ void TestTouchstone::optionLine()
 }
 
 // Comments after "!", values split over lines or several points on one,
-// blanks of every kind, CR LF line ends.
+// blanks of every kind, CR LF line ends, a byte order mark.
 void TestTouchstone::layoutOfTheData()
 {
-    const std::string text = "! a sweep\r\n  # MHz S RI R 50 ! the options\r\n"
+    const std::string text = "\xEF\xBB\xBF! a sweep\r\n  # MHz S RI R 50 ! the options\r\n"
                              "1 0.5\t0.25 2 0.5 0.25\r\n3\r\n0.5 0.25 ! a comment\r\n"
                              "4 0.5 0.25\n5 0.5 0.25 6 0.5 0.25 7 0.5 0.25\n\n! end of a line\n"
                              "8 +0.5 0.25\n9 0.5E0 25e-2\n10 .5 0.25\n";
@@ -307,7 +308,11 @@ void TestTouchstone::realFiles_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("last");
-    QTest::newRow("wire") << "wire-200-300.s1p" << 101 << 200e6 << 300e6;
+    QTest::addColumn<bool>("coil");       // whether it is a coil that the fit finds
+    QTest::addColumn<bool>("resonance");  // whether |S11| dips in it
+    // A wire, whose reactance falls as the frequency rises: no coil with a
+    // capacitance across, and |S11| is flat but for the analyser's noise.
+    QTest::newRow("wire") << "wire-200-300.s1p" << 101 << 200e6 << 300e6 << false << false;
 }
 
 void TestTouchstone::realFiles()
@@ -316,6 +321,8 @@ void TestTouchstone::realFiles()
     QFETCH(int, points);
     QFETCH(double, first);
     QFETCH(double, last);
+    QFETCH(bool, coil);
+    QFETCH(bool, resonance);
     const std::string path = QDir(QStringLiteral(VELUNKA_REAL_SWEEPS)).filePath(name).toStdString();
     const Sweep sweep = sweepOf(ReadTouchstoneFile(path));
     QCOMPARE(sweep.frequencies.size(), std::size_t(points));
@@ -326,6 +333,10 @@ void TestTouchstone::realFiles()
     // the analyser's calibration.
     for (const std::complex<double> s11 : sweep.s11)
         QVERIFY(std::abs(s11) < 1.02);
+    const MeasureOutcome fitted = MeasureSweep(sweep, MeasureWay::SweepCoil, MeasureContext{});
+    QCOMPARE(std::holds_alternative<Measurement>(fitted), coil);
+    const MeasureOutcome dip = MeasureSweep(sweep, MeasureWay::SweepLoop, MeasureContext{});
+    QCOMPARE(std::holds_alternative<Measurement>(dip), resonance);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestTouchstone)
