@@ -19,7 +19,7 @@ chmod 700 "$work/runtime"
 play() {  # play LOCALE SCENARIO OUTPUT
     rm -rf "$work/run-$1"
     mkdir -p "$work/run-$1"
-    cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$work/run-$1"/
+    cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$here"/measure-inputs/*.velunka "$work/run-$1"/
     (cd "$work/run-$1" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" LC_ALL="$1" \
         "$driver" "$2" >"$3")
 }
