@@ -6,8 +6,10 @@
 #   seconds (60), one after the other: fuzz_form on the form's events,
 #   fuzz_design_file on the bytes of a design file and fuzz_touchstone on the
 #   bytes of a sweep's Touchstone file; FUZZ_TARGETS picks some.
-# make bench: times a press of "Megoldás" against the plain half-turn loop,
-#   and the window's start-up against a bare Qt window.
+# make bench: times a press of "Megoldás" against the plain half-turn loop
+#   and the parts searches against their goals, prints the parts search's
+#   figures on the twenty band-spread designs, and times the window's
+#   start-up against a bare Qt window.
 # make screenshot: writes docs/screenshot.png and docs/screenshot@2x.png.
 # make package: builds a Debian package.
 # make expected: writes the scenarios' expected outputs anew from the driver
@@ -78,6 +80,7 @@ fuzz: deps $(FUZZ_BUILD)/build.ninja
 
 bench: build
 	@$(BUILD)/bench/bench_solve
+	@$(BUILD)/bench/parts_figures
 	@bash bench/measure_start.sh $(BUILD)
 
 # The window as it opens, for the README, and as a screen of twice the

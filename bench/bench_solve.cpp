@@ -3,14 +3,17 @@
 // and beside it the half-turn search done the plain way, one trial per half
 // turn, on the same inputs. Prints one row per press: its time, the plain
 // loop's time and their ratio. Two presses also compute the as-built values
-// of the coil or the design, as the window does after every press. A last
-// row reads a network analyser's sweep of 1,001 points from its Touchstone
-// text and fits the coil to it, as the measurement window does.
+// of the coil or the design, as the window does after every press. Then the
+// parts searches, each against its goal. A last row reads a network
+// analyser's sweep of 1,001 points from its Touchstone text and fits the
+// coil to it, as the measurement window does.
 #include "events/events.h"
 #include "model/form_model.h"
 #include "numtext/number_text.h"
 #include "measure/measure.h"
 #include "physics/as_built.h"
+#include "physics/capacitor_search.h"
+#include "physics/coil_search.h"
 #include "solve/solve.h"
 #include "tests/measure/sweep_generator.h"
 #include "touchstone/touchstone.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +34,9 @@ using namespace velunka;
 constexpr std::string_view Separator = ",";  // as under a Hungarian setting
 constexpr double GoalSeconds = 2e-6;         // the most that a press may take
 constexpr double AsBuiltGoalSeconds = 20e-6; // the most with the as-built values
+// After a band-spread design the as-built values hold the whole-pF proposal,
+// a search over every c1 from none to 1000 pF and c2 from 1 to 1000 pF.
+constexpr double AsBuiltDesignGoalSeconds = 500e-6;
 constexpr double SweepGoalSeconds = 20e-3;   // the most for reading and fitting a sweep
 constexpr int SweepPoints = 1001;
 
@@ -75,7 +82,7 @@ const std::vector<PressCase> Cases = {
      .typed = {{Text1(1), "0,1"}, {Text1(6), "10"}, {Text1(7), "250"}},
      .expected = {Text1(8), "152"},
      .asBuilt = true,
-     .goalSeconds = AsBuiltGoalSeconds},
+     .goalSeconds = AsBuiltDesignGoalSeconds},
     {.name = "search 1 uH",
      .coilMode = InductanceGiven,
      .typed = {{Text1(0), "1"}, {Text1(1), "0,05"}, {Text1(2), "100"}},
@@ -88,6 +95,40 @@ const std::vector<PressCase> Cases = {
      .coilMode = InductanceGiven,
      .typed = {{Text1(0), "10000000"}, {Text1(1), "0,05"}, {Text1(2), "100"}},
      .search = true},
+};
+
+// The parts searches of the window "Javasolt alkatrészek" for the 80 m
+// design of cf 10 to 250 pF (21,36 µH), the band with the most candidates
+// that cover.
+struct PartsCase {
+    const char* name;
+    std::function<void()> run;
+    double goalSeconds;
+};
+
+constexpr CfRange DesignCf{10, 250};
+constexpr double DesignInductance = 21.36;
+
+CapacitorSearchSettings e24TwoParts()
+{
+    CapacitorSearchSettings s = DefaultCapacitorSearch(BandOfOption(1), DesignInductance, 0);
+    s.series = PartSeries::E24;
+    return s;
+}
+
+const std::vector<PartsCase> PartsCases = {
+    {"E24, two parts, 5 %",
+     [] {
+         CapacitorSearchResult r = SearchCapacitors(BandOfOption(1), DesignCf, e24TwoParts());
+         benchmark::DoNotOptimize(r);
+     },
+     50e-3},
+    {"best-Q coil, 80 m",
+     [] {
+         CoilSearchResult r = SearchCoils({.inductance = DesignInductance, .fLow = 3.5, .fHigh = 3.8});
+         benchmark::DoNotOptimize(r);
+     },
+     10e-3},
 };
 
 // The window as the user leaves it just before pressing "Megoldás".
@@ -266,10 +307,17 @@ private:
 };
 
 std::string pressName(const PressCase& press) { return std::string("press/") + press.name; }
+std::string partsName(const PartsCase& parts) { return std::string("parts/") + parts.name; }
 std::string loopName(const PressCase& press) { return std::string("plain loop/") + press.name; }
 
 void registerBenchmarks()
 {
+    for (const PartsCase& parts : PartsCases) {
+        benchmark::RegisterBenchmark(partsName(parts).c_str(), [&parts](benchmark::State& state) {
+            for (auto _ : state)
+                parts.run();
+        })->Repetitions(5)->ReportAggregatesOnly()->MinTime(0.1)->Unit(benchmark::kMillisecond);
+    }
     for (const PressCase& press : Cases) {
         benchmark::RegisterBenchmark(pressName(press).c_str(), timePress, press)
             ->Repetitions(5)->ReportAggregatesOnly()->MinTime(0.1);
@@ -302,6 +350,13 @@ void printTable(const MedianCollector& results)
         printCell("%15.3g", pressTime && loopTime ? std::optional(*pressTime / *loopTime) : std::nullopt);
         std::printf("%12.0f%8s\n", press.goalSeconds * 1e6,
                     !pressTime ? "-" : *pressTime < press.goalSeconds ? "yes" : "NO");
+    }
+    std::printf("\n%-28s%15s%12s%8s\n", "Parts search, median", "search (ms)", "goal (ms)", "met");
+    for (const PartsCase& parts : PartsCases) {
+        const std::optional<double> time = results.find(partsName(parts));
+        std::printf("%-28s", parts.name);
+        printCell("%15.3f", time ? std::optional(*time * 1e3) : std::nullopt);
+        std::printf("%12.0f%8s\n", parts.goalSeconds * 1e3, !time ? "-" : *time < parts.goalSeconds ? "yes" : "NO");
     }
     const std::optional<double> sweepTime = results.find(SweepName);
     std::printf("%-28s", "sweep, read and fit 1001");

@@ -59,6 +59,8 @@ enum class DesignValue : std::uint8_t {
 struct DesignFileError {
     enum class Kind : std::uint8_t {
         CannotRead,     // reason: the system's
+        NotRegularFile, // a named pipe, a socket or a device to open: fileType
+        NotFileName,    // a name to save under that names a folder
         CannotWrite,    // reason: the system's
         FileTooLarge,   // a file to open of more than MaxDesignFileSize bytes
         DesignTooLarge, // a design to save whose file would be larger
@@ -68,7 +70,10 @@ struct DesignFileError {
         MissingMember,  // member
         WrongMember,    // member, expected
     };
+    // What a name to open is when it is no regular file.
+    enum class FileType : std::uint8_t { Pipe, Socket, Device, Other };
     Kind kind = Kind::NotDesign;
+    FileType fileType = FileType::Other;
     QString member;  // "version", "texts.Text1(3)"
     DesignValue expected = DesignValue::Text;
     QString reason;
@@ -83,15 +88,21 @@ using DesignRead = std::variant<DesignState, DesignFileError>;
 // The file's bytes of a design, in the layout shown above.
 QByteArray DesignJson(const DesignState& design);
 
-// Reads at most MaxDesignFileSize bytes (and one more, to tell a file that
-// is larger).
+// Opens without blocking and reads only a regular file, at most
+// MaxDesignFileSize bytes (and one more, to tell a file that is larger):
+// a named pipe, a socket or a device is refused at once.
 [[nodiscard]] DesignRead ReadDesignFile(const QString& path);
-// Writes through a QSaveFile: the file is replaced only when the whole
-// design is written, and a design too large for a file touches nothing.
+// Writes through WriteFileSafely: the file is replaced only when the whole
+// design is on disk, and a design too large for a file touches nothing.
 [[nodiscard]] std::optional<DesignFileError> WriteDesignFile(const QString& path, const DesignState& design);
 
-// The file name with ".velunka" added when it has no suffix.
+// The file name with ".velunka" after it, unless it ends so already (in any
+// case); a final "." is not doubled: "terv." gives "terv.velunka".
 QString WithDesignSuffix(const QString& path);
+// Where a design given a name is saved: the name with its suffix, or
+// NotFileName for an empty name, one that ends in "/" and one that names
+// a folder, with or without the suffix.
+[[nodiscard]] std::variant<QString, DesignFileError> DesignSavePath(const QString& name);
 
 // The message for the user: Hungarian, naming the file as given.
 QString DesignFileErrorText(const DesignFileError& error, const QString& fileName);

@@ -35,6 +35,23 @@ QString expectedText(DesignValue value)
     return {};
 }
 
+// What a file that is no regular file is, as the end of "… nem közönséges fájl, hanem …".
+QString fileTypeText(DesignFileError::FileType type)
+{
+    using FileType = DesignFileError::FileType;
+    switch (type) {
+    case FileType::Pipe:
+        return QStringLiteral("nevesített cső");
+    case FileType::Socket:
+        return QStringLiteral("socket");
+    case FileType::Device:
+        return QStringLiteral("eszköz");
+    case FileType::Other:
+        break;
+    }
+    return QStringLiteral("különleges fájl");
+}
+
 }  // namespace
 
 QString DesignFileErrorText(const DesignFileError& error, const QString& fileName)
@@ -43,6 +60,11 @@ QString DesignFileErrorText(const DesignFileError& error, const QString& fileNam
     switch (error.kind) {
     case Kind::CannotRead:
         return QStringLiteral("A(z) „%1” fájl nem olvasható: %2").arg(fileName, error.reason);
+    case Kind::NotRegularFile:
+        return QStringLiteral("A(z) „%1” nem közönséges fájl, hanem %2, ezért nem lehet velunka-terv.")
+            .arg(fileName, fileTypeText(error.fileType));
+    case Kind::NotFileName:
+        return QStringLiteral("A terv nem menthető a(z) „%1” néven: ez mappát nevez meg, nem fájlt.").arg(fileName);
     case Kind::CannotWrite:
         return QStringLiteral("A(z) „%1” fájl nem írható: %2").arg(fileName, error.reason);
     case Kind::FileTooLarge:

@@ -8,13 +8,14 @@ namespace velunka {
 
 namespace {
 
+// One point when cf start equals cf end.
 std::vector<CurvePoint> sweep(const TankCircuit& tank)
 {
     std::vector<CurvePoint> points;
     const CfRange cf = tank.cf;
-    for (int i = 0; i < TuningCurvePoints; ++i) {
-        const double v = i == TuningCurvePoints - 1 ? cf.end
-                                                    : cf.start + (cf.end - cf.start) * i / (TuningCurvePoints - 1);
+    const int count = cf.start == cf.end ? 1 : TuningCurvePoints;
+    for (int i = 0; i < count; ++i) {
+        const double v = i == count - 1 ? cf.end : cf.start + (cf.end - cf.start) * i / (count - 1);
         if (const std::optional<double> f = TankFrequency(tank, v))
             points.push_back({v, *f});
     }
@@ -28,16 +29,17 @@ TuningCurve BuiltTuningCurve(const SolveReport& report)
     TuningCurve curve;
     const std::optional<TankCircuit> tank = BuiltTank(report);
     if (!tank) {
-        curve.emptyReason = "Nincs mit rajzolni: ebben a számításban nem készült sem tekercs, sem sávterv.";
+        curve.emptyReason = NoCurve::NothingBuilt;
         return curve;
     }
     curve.points = sweep(*tank);
     if (curve.points.empty())
-        curve.emptyReason = "Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív kapacitása.";
+        curve.emptyReason = NoCurve::NoCapacitance;
     if (const std::optional<BandDesignReport>& design = report.bandSpread.design) {
         const Band& band = BandOfOption(design->option);
         curve.band = FrequencyRange{band.lowerLimit, band.upperLimit};
         curve.edges = FrequencyRange{band.f1, band.f2};
+        curve.bandName = band.name;
     }
     return curve;
 }

@@ -8,7 +8,8 @@
 
 namespace velunka {
 
-// Points evenly spread over cf's travel, ends included.
+// Points evenly spread over cf's travel, ends included; a single point when
+// cf start equals cf end.
 inline constexpr int TuningCurvePoints = 201;
 
 // After a coil, its inductance at radio frequency with its self-capacitance

@@ -156,15 +156,39 @@ std::string builtRange(const Band& band, double fLow, double fHigh, const Writer
     return w.frequency(fLow, band.lowerLimit) + " – " + w.frequency(fHigh, band.upperLimit) + " MHz";
 }
 
+// Why even the nearest whole-pF proposal falls short.
+std::string obstacleSentence(const AsBuilt& v, const Band& band, CfRange cf, const Writer& w)
+{
+    switch (v.proposedObstacle.value_or(CoverageObstacle::None)) {
+    case CoverageObstacle::CfStartTooLarge:
+        return " A cf " + w.number(cf.start) + " pF-os kezdőkapacitása egymagában is túl nagy ehhez a sávhoz"
+               + (v.proposedReachableCfStart
+                      ? "; legfeljebb " + w.number(*v.proposedReachableCfStart) + " pF-os kezdőkapacitással érhető el."
+                      : ".");
+    case CoverageObstacle::CfTravelTooShort:
+        return " A cf " + w.number(cf.start) + " – " + w.number(cf.end)
+               + " pF-os átfogása túl kicsi ehhez a sávhoz, bármilyen c1 és c2 mellett.";
+    case CoverageObstacle::TrimmerRange:
+        return " A ct = " + ToDisplayText(band.ct) + " pF-os trimmerrel nem fedhető le, más trimmerértékkel igen.";
+    case CoverageObstacle::SeriesSteps:
+        return " Nem egész pF-os értékekkel lefedhető volna.";
+    case CoverageObstacle::Tolerance:
+    case CoverageObstacle::None:
+        break;
+    }
+    return {};
+}
+
 std::string proposalLine(const AsBuilt& v, const Band& band, CfRange cf, const Writer& w)
 {
     if (!v.proposedC1)
-        return "Egész pF-os javaslat nincs: a cf " + w.number(cf.start) + " pF-os kezdőkapacitása "
-               "egymagában is túl nagy ehhez a sávhoz.";
-    return "Javaslat: c1 = " + w.number(*v.proposedC1, 5) + " pF, c2 = " + w.number(*v.proposedC2, 5) + " pF; így "
+        return "Egész pF-os javaslat nincs: ezzel a tekerccsel a kör nem hangolható.";
+    const std::string c1 = *v.proposedC1 == 0 ? "c1 elhagyva" : "c1 = " + w.number(*v.proposedC1, 5) + " pF";
+    return "Javaslat: " + c1 + ", c2 = " + w.number(*v.proposedC2, 5) + " pF; így "
            + builtRange(band, *v.proposedFLow, *v.proposedFHigh, w)
            + (*v.proposedCovered ? ", ez lefedi a sávot."
-                                 : ", ez sem fedi le teljesen a sávot, de egész pF-okkal ez jár a legközelebb.");
+                                 : ", ez sem fedi le teljesen a sávot, de egész pF-okkal ez jár a legközelebb."
+                                       + obstacleSentence(v, band, cf, w));
 }
 
 Lines bandLines(const AsBuilt& v, const SolveReport& report, const Writer& w)

@@ -28,14 +28,6 @@ std::string trimmed(const std::string& text)
     return start == std::string::npos ? std::string() : trimmedEnd(text.substr(start), Blanks);
 }
 
-std::string boxLine(const SummaryBox& box)
-{
-    std::string line = trimmedEnd(box.caption, " \t=") + ": " + box.text;
-    if (const std::string unit = trimmed(box.unit); !unit.empty())
-        line += ' ' + unit;
-    return line + '\n';
-}
-
 std::string choicesLine(const SummaryChoices& choices)
 {
     std::vector<std::string> ticked;
@@ -57,13 +49,21 @@ std::string choicesLine(const SummaryChoices& choices)
 
 }  // namespace
 
+std::string BoxLine(const SummaryBox& box)
+{
+    std::string line = trimmedEnd(box.caption, " \t=") + ": " + box.text;
+    if (const std::string unit = trimmed(box.unit); !unit.empty())
+        line += ' ' + unit;
+    return line;
+}
+
 std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& choices)
 {
     std::ranges::stable_sort(boxes, {}, [](const SummaryBox& box) { return std::tuple(box.top, box.left); });
     std::string summary;
     for (const SummaryBox& box : boxes) {
         if (holdsMoreThanBlanks(box.text))
-            summary += boxLine(box);
+            summary += BoxLine(box) + '\n';
     }
     return summary + choicesLine(choices);
 }

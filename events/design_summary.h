@@ -26,6 +26,10 @@ struct SummaryChoices {
     std::string band;  // the caption of the selected band option
 };
 
+// "caption: text unit", the caption without its trailing blanks and "=",
+// the unit without blanks (none when it is blank); no line feed.
+std::string BoxLine(const SummaryBox& box);
+
 // One line "caption: text unit" per box that holds more than blanks, in the
 // window's visual order (top to bottom, then left to right), the caption
 // without its trailing blanks and "="; then the line

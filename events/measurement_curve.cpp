@@ -12,9 +12,7 @@ MeasuredCurve MeasuredTuningCurve(const SolveReport& report, const Measurement& 
     MeasuredCurve measured;
     std::optional<TankCircuit> tank = BuiltTank(report);
     if (!tank || !measurement.inductance) {
-        measured.curve.emptyReason = tank ? "Nincs mit rajzolni: a mérés nem adott induktivitást."
-                                          : "Nincs mit rajzolni: a mérés a tervhez tartozik, de még nem volt "
-                                            "számítás (vagy a „Törlés” vagy a módváltás óta nem).";
+        measured.curve.emptyReason = NoCurve::NothingBuilt;
         return measured;
     }
     tank->inductance = *measurement.inductance;
@@ -23,15 +21,14 @@ MeasuredCurve MeasuredTuningCurve(const SolveReport& report, const Measurement& 
     // The built tank's curve for its band and edges, its points anew.
     measured.curve = BuiltTuningCurve(report);
     measured.curve.points.clear();
-    constexpr int Points = TuningCurvePoints;
-    for (int i = 0; i < Points; ++i) {
-        const double v = i == Points - 1 ? tank->cf.end : tank->cf.start + (tank->cf.end - tank->cf.start) * i / (Points - 1);
+    for (int i = 0; i < TuningCurvePoints; ++i) {
+        const double v = i == TuningCurvePoints - 1
+                             ? tank->cf.end
+                             : tank->cf.start + (tank->cf.end - tank->cf.start) * i / (TuningCurvePoints - 1);
         if (const std::optional<double> f = TankFrequency(*tank, v))
             measured.curve.points.push_back({v, *f});
     }
-    if (measured.curve.points.empty())
-        measured.curve.emptyReason = "Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív "
-                                     "kapacitása.";
+    measured.curve.emptyReason = measured.curve.points.empty() ? NoCurve::NoCapacitance : NoCurve::None;
     for (const std::optional<CurvePoint>& mark : {atStart, atEnd}) {
         if (mark)
             measured.marks.push_back(*mark);

@@ -20,7 +20,8 @@ struct MeasuredCurve {
 
 // The tank of the press (BuiltTank) with L_eff and, where measured, C_stray
 // across the network; the tank way's f_a and f_b marked at cf start and cf
-// end. No points, and the reason, without a press or an inductance.
+// end. No points, and the reason, without a press that built a tank or
+// without an inductance.
 MeasuredCurve MeasuredTuningCurve(const SolveReport& report, const Measurement& measurement,
                                   std::optional<CurvePoint> atStart, std::optional<CurvePoint> atEnd);
 

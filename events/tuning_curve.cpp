@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/tuning_curve.h"
 
+#include "events/detail/hint_numbers.h"
 #include "numtext/number_text.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 namespace velunka {
 
 namespace {
+
+// As many significant digits as the tooltip of the tuning range shows.
+constexpr int SentenceDigits = 4;
 
 // The round step nearest above span / ticks: 1, 2 or 5 times a power of ten.
 double roundStep(double span, int ticks)
@@ -24,7 +28,27 @@ double roundStep(double span, int ticks)
 
 }  // namespace
 
-Axis RoundAxis(double low, double high, int ticks)
+std::string_view SentenceOf(NoCurve reason)
+{
+    for (const NoCurveSentence& sentence : NoCurveSentences) {
+        if (sentence.reason == reason)
+            return sentence.text;
+    }
+    return {};
+}
+
+std::string CurveSentence(const TuningCurve& curve, std::string_view decimalSeparator)
+{
+    if (curve.points.empty())
+        return std::string(SentenceOf(curve.emptyReason));
+    if (curve.points.size() > 1)
+        return {};
+    const double frequency = hint::roundSignificant(curve.points.front().frequency, SentenceDigits);
+    return "A cf kezdő és vég kapacitása egyenlő, így a hangolási tartomány egyetlen frekvencia: "
+           + ToDisplayText(frequency, decimalSeparator) + " MHz.";
+}
+
+Axis RoundAxis(double low, double high, int ticks, double margin)
 {
     if (!(std::isfinite(low) && std::isfinite(high)))
         return {};
@@ -32,14 +56,21 @@ Axis RoundAxis(double low, double high, int ticks)
         std::swap(low, high);
     if (high - low <= std::abs(high) * 1e-9) {
         // A single value: an axis around it.
-        const double margin = std::max(std::abs(high) * 0.05, 1e-9);
-        low -= margin;
-        high += margin;
+        const double around = std::max(std::abs(high) * 0.05, 1e-9);
+        low -= around;
+        high += around;
     }
     const double step = roundStep(high - low, ticks);
+    margin = std::clamp(margin, 0.0, 0.25);
     Axis axis;
     axis.from = std::floor(low / step) * step;
     axis.to = std::ceil(high / step) * step;
+    // A step more at an end that lies too close to the data; each step adds
+    // more to the room than to the margin it needs, so this ends.
+    while (low - axis.from < margin * (axis.to - axis.from))
+        axis.from -= step;
+    while (axis.to - high < margin * (axis.to - axis.from))
+        axis.to += step;
     const long long count = std::llround((axis.to - axis.from) / step);
     for (long long i = 0; i <= count; ++i)
         axis.ticks.push_back(axis.from + static_cast<double>(i) * step);
@@ -60,7 +91,8 @@ CurveAxes AxesOf(const TuningCurve& curve)
             high = std::max(high, range->high);
         }
     }
-    return {RoundAxis(curve.points.front().cf, curve.points.back().cf), RoundAxis(low, high)};
+    return {RoundAxis(curve.points.front().cf, curve.points.back().cf),
+            RoundAxis(low, high, 6, FrequencyAxisMargin)};
 }
 
 std::string TickLabel(double value, double step, std::string_view decimalSeparator)

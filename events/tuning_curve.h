@@ -2,11 +2,13 @@
 // The tuning curve of the last press of "Megoldás": the tank's frequency
 // against the tuning capacitor's travel from cf start to cf end, with the
 // band's limits and the design's edges after a band-spread design. What to
-// draw and where the axes' round ticks stand; the window paints it.
+// draw, where the axes' round ticks stand and what the picture says in
+// words; events/curve_layout.h places it all, and the window paints it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velunka {
@@ -21,25 +23,71 @@ struct FrequencyRange {
     double high;  // MHz
 };
 
+// Why a curve has no points.
+enum class NoCurve {
+    None,           // it has points
+    NoPressYet,     // no press of "Megoldás" since the start
+    Cleared,        // "Törlés" since the last press
+    ModeSwitched,   // the mode switch since the last press
+    DesignOpened,   // a design opened since the last press
+    NothingBuilt,   // the press made neither a coil nor a band-spread design
+    NoCapacitance,  // the network has no positive capacitance on cf's travel
+};
+inline constexpr NoCurve LastNoCurve = NoCurve::NoCapacitance;
+
+// The sentence that the empty curve shows for each reason, in Hungarian:
+// one row for every reason but None.
+struct NoCurveSentence {
+    NoCurve reason;
+    std::string_view text;
+};
+inline constexpr NoCurveSentence NoCurveSentences[] = {
+    {NoCurve::NoPressYet, "Nincs mit rajzolni: még nem volt számítás. A görbe a „Megoldás” után látszik."},
+    {NoCurve::Cleared, "Nincs mit rajzolni: a „Törlés” kiürítette a mezőket, azóta nem volt számítás."},
+    {NoCurve::ModeSwitched,
+     "Nincs mit rajzolni: a módváltás (menetszám vagy induktivitás) kiürítette a tekercs mezőit, "
+     "azóta nem volt számítás."},
+    {NoCurve::DesignOpened, "Nincs mit rajzolni: a megnyitott terv óta nem volt számítás."},
+    {NoCurve::NothingBuilt, "Nincs mit rajzolni: ebben a számításban nem készült sem tekercs, sem sávterv."},
+    {NoCurve::NoCapacitance,
+     "Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív kapacitása."},
+};
+
+// The reason's sentence; empty for None.
+std::string_view SentenceOf(NoCurve reason);
+
 struct TuningCurve {
-    std::vector<CurvePoint> points;       // cf rising; empty when there is nothing to draw
-    std::string emptyReason;              // why there is nothing to draw
+    // cf rising; empty when there is nothing to draw, a single point when
+    // cf start equals cf end.
+    std::vector<CurvePoint> points;
+    NoCurve emptyReason = NoCurve::None;  // why there are no points
     std::optional<FrequencyRange> band;   // the band's limits, shaded
     std::optional<FrequencyRange> edges;  // the design's f1 and f2, marked
+    std::string bandName;                 // "80 m", with the band
 };
+
+// What the picture says in words: why it is empty, or that the tuning range
+// is a single value; nothing for a curve of two points or more.
+std::string CurveSentence(const TuningCurve& curve, std::string_view decimalSeparator);
 
 // An axis from a round value below the data to a round value above it, with
 // ticks at a step of 1, 2 or 5 times a power of ten, about `ticks` of them.
+// With a margin, each end lies at least that share of the axis's length
+// beyond the data, so that nothing drawn at the data's ends lies on the
+// frame.
 struct Axis {
     double from = 0;
     double to = 1;
     std::vector<double> ticks;
 };
-Axis RoundAxis(double low, double high, int ticks = 6);
+Axis RoundAxis(double low, double high, int ticks = 6, double margin = 0);
 
-// The axes of a curve with at least two points: cf's travel across, and
-// down the frequencies of the curve, the band's limits and the design's
-// edges.
+// The share of the frequency axis kept free beyond the data at each end.
+inline constexpr double FrequencyAxisMargin = 0.04;
+
+// The axes of a curve with at least one point: cf's travel across, and up
+// the frequencies of the curve, the band's limits and the design's edges,
+// with FrequencyAxisMargin.
 struct CurveAxes {
     Axis cf;
     Axis frequency;

@@ -23,15 +23,16 @@ struct Band {
     double upperLimit;  // MHz
     std::string_view pictureLine;    // the band picture's line
     std::string_view optionCaption;  // the caption of the band's option button
+    std::string_view name;           // as a ham names it, on the tuning curve and the printed page
 };
 
 inline constexpr std::array<Band, 5> Bands{{
-    //  ct  Cb     f1     f2   lower  upper  picture line                 option caption
-    {20, 80, 3.45, 3.85, 3.5, 3.8, "80 M = 3,5 - 3,8 MHz", "3,5 MH  = 100 pF"},
-    {15, 35, 6.95, 7.15, 7.0, 7.1, "40 M = 7,0 - 7,1 MHz", "7 MHz = 50 pF"},
-    {10, 15, 13.75, 14.6, 14.0, 14.35, "20 M = 14,0 - 14,35 MHz", "14 MHz = 25 "},
-    {5, 12, 20.75, 21.7, 21.0, 21.45, "15 M = 21,0 - 21,45 MHz", "21 MHz = 17 pF"},
-    {5, 7, 27.75, 29.95, 28.0, 29.7, "10 M = 28,0 - 29,7 MHz", "28 MHz = 12 pF"},
+    //  ct  Cb     f1     f2   lower  upper  picture line                 option caption      name
+    {20, 80, 3.45, 3.85, 3.5, 3.8, "80 M = 3,5 - 3,8 MHz", "3,5 MH  = 100 pF", "80 m"},
+    {15, 35, 6.95, 7.15, 7.0, 7.1, "40 M = 7,0 - 7,1 MHz", "7 MHz = 50 pF", "40 m"},
+    {10, 15, 13.75, 14.6, 14.0, 14.35, "20 M = 14,0 - 14,35 MHz", "14 MHz = 25 ", "20 m"},
+    {5, 12, 20.75, 21.7, 21.0, 21.45, "15 M = 21,0 - 21,45 MHz", "21 MHz = 17 pF", "15 m"},
+    {5, 7, 27.75, 29.95, 28.0, 29.7, "10 M = 28,0 - 29,7 MHz", "28 MHz = 12 pF", "10 m"},
 }};
 
 inline constexpr int BandCount = static_cast<int>(Bands.size());

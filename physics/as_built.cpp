@@ -15,9 +15,6 @@ namespace velunka {
 
 namespace {
 
-// Self-resonance warns when the tank is tuned above a third of it.
-constexpr double SelfResonanceMargin = 3;
-
 std::optional<double> finite(double value)
 {
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
@@ -75,6 +72,10 @@ void describeDesign(AsBuilt& out, const BandDesignReport& design, CfRange cf)
         out.proposedFLow = proposal->fLow;
         out.proposedFHigh = proposal->fHigh;
         out.proposedCovered = proposal->covered;
+        if (!proposal->covered) {
+            out.proposedObstacle = proposal->obstacle;
+            out.proposedReachableCfStart = proposal->reachableCfStart;
+        }
     }
 }
 

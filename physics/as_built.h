@@ -4,6 +4,7 @@
 // built from the values it shows really covers its band.
 #pragma once
 
+#include "physics/capacitor_search.h"
 #include "solve/solve.h"
 
 #include <optional>
@@ -12,6 +13,10 @@
 #include <variant>
 
 namespace velunka {
+
+// The self-resonance warns when the tank is tuned above this fraction of it:
+// above a third, the coil is no longer a plain inductance.
+inline constexpr double SelfResonanceMargin = 3;
 
 // Each value is left out where it does not apply or is no finite number.
 struct AsBuilt {
@@ -39,6 +44,10 @@ struct AsBuilt {
     std::optional<double> proposedFLow;     // MHz
     std::optional<double> proposedFHigh;
     std::optional<bool> proposedCovered;
+    // Why the proposal does not cover, and with CfStartTooLarge the cf start
+    // at which the band becomes reachable; not in the listing.
+    std::optional<CoverageObstacle> proposedObstacle;
+    std::optional<double> proposedReachableCfStart;
 };
 
 // From what the press computed, and nothing else. A default SolveReport (no

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace velunka {
@@ -44,7 +43,8 @@ double resonantCapacitance(double frequency, double inductance)
 
 }  // namespace
 
-// The design's targets: Cb at cf start and (f2 / f1)² × Cb at cf end.
+// The design's targets: A = Cb − ct at cf start and B = (f2 / f1)² Cb − ct
+// at cf end.
 ExactBandNetwork SolveBandNetwork(const Band& band, CfRange cf)
 {
     const double ratio = (band.f2 / band.f1) * (band.f2 / band.f1);
@@ -57,33 +57,21 @@ ExactBandNetwork SolveMeasuredBandNetwork(const Band& band, CfRange cf, double i
                         resonantCapacitance(band.f1, inductance) - stray - band.ct, cf);
 }
 
-std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance,
-                                               std::optional<double> strayCapacitance)
+std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance, double stray)
 {
-    const ExactBandNetwork exact = strayCapacitance
-                                       ? SolveMeasuredBandNetwork(band, cf, inductance, *strayCapacitance)
-                                       : SolveBandNetwork(band, cf);
-    if (!(exact.c1 >= 0 && exact.c2 >= 1 && std::isfinite(exact.c1) && std::isfinite(exact.c2)))
+    const double ct = band.ct;
+    const CapacitorSearchSettings whole{.series = PartSeries::WholePf,
+                                        .maxParts = 1,
+                                        .tolerancePercent = 0,
+                                        .ctMin = ct,
+                                        .ctMax = ct,
+                                        .inductance = inductance,
+                                        .stray = stray};
+    const CapacitorSearchResult result = SearchCapacitors(band, cf, whole);
+    if (result.best.empty())
         return std::nullopt;
-    std::optional<BandProposal> best;
-    double bestMargin = -std::numeric_limits<double>::infinity();
-    // In the order of the tie rule: c1 up, then c2 up; only a larger margin
-    // takes the place of an earlier pair.
-    for (const double c1 : {std::floor(exact.c1), std::ceil(exact.c1)}) {
-        for (const double c2 : {std::floor(exact.c2), std::ceil(exact.c2)}) {
-            TankCircuit tank = BandTank(band, inductance, c1, c2, cf);
-            tank.extraCapacitance = strayCapacitance.value_or(0);
-            const TankRange range = TuningRange(tank);
-            if (!range.low || !range.high)
-                continue;
-            const double margin = BandMargin(band, *range.low, *range.high);
-            if (!best || margin > bestMargin) {
-                best = BandProposal{c1, c2, *range.low, *range.high, CoversBand(band, *range.low, *range.high)};
-                bestMargin = margin;
-            }
-        }
-    }
-    return best;
+    const CapacitorProposal& best = result.best.front();
+    return BandProposal{best.c1, best.c2, best.fLow, best.fHigh, best.covers, result.obstacle, result.reachableCfStart};
 }
 
 }  // namespace velunka

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/bands.h"
+#include "physics/capacitor_search.h"
 #include "solve/solve.h"
 
 #include <optional>
@@ -29,11 +30,13 @@ struct ExactBandNetwork {
 ExactBandNetwork SolveBandNetwork(const Band& band, CfRange cf);
 
 struct BandProposal {
-    double c1;     // pF, whole
+    double c1;     // pF, whole; 0: no c1
     double c2;     // pF, whole
     double fLow;   // MHz, cf at its end
     double fHigh;  // MHz, cf at its start
     bool covered;
+    CoverageObstacle obstacle;  // why not, when not covered
+    std::optional<double> reachableCfStart;  // pF, with CfStartTooLarge
 };
 
 // The same with a measured coil: the network's targets at the band's edges
@@ -42,15 +45,11 @@ struct BandProposal {
 // measurement found across the network.
 ExactBandNetwork SolveMeasuredBandNetwork(const Band& band, CfRange cf, double inductance, double stray);
 
-// Of the four whole-pF pairs around the exact solution, the one whose tank
-// (the given inductance in µH, the band's ct) has the largest BandMargin, even
-// a negative one; ties go to the smaller c1, then the smaller c2. Nothing
-// when the exact c1 is below 0 or the exact c2 below 1: cf's start
-// capacitance alone is then too large for the band. With a stray
-// capacitance (pF, from a measurement) the exact solution is
-// SolveMeasuredBandNetwork's and the tanks carry the stray across the network;
-// without one, the design's own targets and no stray.
-std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance,
-                                               std::optional<double> strayCapacitance = std::nullopt);
+// The whole-pF c1 (0 to 1000, 0 leaving it out) and c2 (1 to 1000) whose
+// tank (the given inductance in µH, the band's ct fixed, the stray in pF
+// across) covers the band with the smallest f_high / f_low, or, when none
+// covers, reaches the largest BandMargin: SearchCapacitors with one part
+// each and tolerance 0. Nothing only when no pair gives the tank a range.
+std::optional<BandProposal> ProposeBandNetwork(const Band& band, CfRange cf, double inductance, double stray = 0);
 
 }  // namespace velunka

@@ -15,10 +15,8 @@ namespace {
 TankCircuit coilTank(const CoilReport& coil, const NetworkReport& network)
 {
     const double formerMm = coil.formerDiameter * MmPerCm;
-    const double meanDiameterMm = formerMm + coil.wireDiameter;
-    const double lengthToDiameter = coil.turns * coil.wireDiameter / meanDiameterMm;
     return {.inductance = EstimateRfInductance(coil.turns, coil.wireDiameter, formerMm),
-            .extraCapacitance = MedhurstSelfCapacitance(lengthToDiameter, meanDiameterMm / MmPerCm),
+            .extraCapacitance = CoilSelfCapacitance(coil.turns, coil.wireDiameter, formerMm),
             .switches = network.switches,
             .c1 = network.c1,
             .c2 = network.c2,
@@ -27,6 +25,13 @@ TankCircuit coilTank(const CoilReport& coil, const NetworkReport& network)
 }
 
 }  // namespace
+
+double CoilSelfCapacitance(double turns, double wireMm, double formerMm)
+{
+    const double meanDiameterMm = formerMm + wireMm;
+    const double lengthToDiameter = turns * wireMm / meanDiameterMm;
+    return MedhurstSelfCapacitance(lengthToDiameter, meanDiameterMm / MmPerCm);
+}
 
 std::optional<double> TankFrequency(const TankCircuit& tank, double v)
 {

@@ -43,6 +43,11 @@ std::optional<CoilReport> DescribedCoil(const SolveReport& report);
 // neither.
 std::optional<TankCircuit> BuiltTank(const SolveReport& report);
 
+// Medhurst's self-capacitance in pF of a close-wound coil of `turns` turns
+// of wireMm wire on a former formerMm across, by its winding over the mean
+// diameter former + wire.
+double CoilSelfCapacitance(double turns, double wireMm, double formerMm);
+
 // The tank of a band-spread design with whole-pF c1 and c2, cf start counted.
 TankCircuit BandTank(const Band& band, double inductance, double c1, double c2, CfRange cf);
 

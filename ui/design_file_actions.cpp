@@ -46,7 +46,12 @@ void Form1::setUpDesignFileActions()
 
 bool Form1::saveDesign(const QString& path)
 {
-    const QString file = WithDesignSuffix(path);
+    const std::variant<QString, DesignFileError> place = DesignSavePath(path);
+    if (const auto* refused = std::get_if<DesignFileError>(&place)) {
+        showFileMessage(SaveTitle, DesignFileErrorText(*refused, path));
+        return false;
+    }
+    const QString& file = std::get<QString>(place);
     DesignState design = CaptureDesign(model_);
     if (measurementWindow_)
         design.measurement = measurementWindow_->record(QFileInfo(file).absoluteDir());
@@ -71,13 +76,25 @@ bool Form1::openDesign(const QString& path)
         showFileMessage(OpenTitle, DesignFileErrorText(DesignFileError{}, path));
         return false;
     }
-    forgetLastPress();
+    forgetLastPress(NoCurve::DesignOpened);
     if (design->measurement || measurementWindow_)
         measurementWindowMade().restore(design->measurement, QFileInfo(path).absoluteDir());
     if (design->measurement)
         showMeasurement();
     lastDesignFile_ = path;
     return true;
+}
+
+bool Form1::printDesignToPdf(const QString& path)
+{
+    const PdfWrite written = PrintDesignToPdf(*this, path);
+    if (!written) {
+        DesignFileError error;
+        error.kind = DesignFileError::Kind::CannotWrite;
+        error.reason = written.failure;
+        showFileMessage(PrintTitle, DesignFileErrorText(error, path));
+    }
+    return static_cast<bool>(written);
 }
 
 void Form1::saveDesignWithDialog()
@@ -98,7 +115,9 @@ void Form1::openDesignWithDialog()
         openDesign(dialog.selectedFiles().constFirst());
 }
 
-// The print dialog offers printing to a PDF file too.
+// The print dialog offers printing to a PDF file too; that file is written
+// as a saved design is, never by QPrinter's own file output, which tells
+// nothing of a failed write.
 void Form1::printDesignWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -109,11 +128,10 @@ void Form1::printDesignWithDialog()
     dialog.setWindowTitle(PrintTitle);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintDesign(*this, printer)) {
-        const QString file = printer.outputFileName();
-        showFileMessage(PrintTitle, file.isEmpty() ? QStringLiteral("A nyomtató nem indítható el.")
-                                                   : QStringLiteral("A(z) „%1” fájl nem írható.").arg(file));
-    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        printDesignToPdf(printer.outputFileName());
+    else if (!PrintDesign(*this, printer))
+        showFileMessage(PrintTitle, QStringLiteral("A nyomtató nem indítható el."));
 }
 
 }  // namespace velunka

@@ -112,7 +112,7 @@ void Form1::connectEvents()
             [this] { showPress(OnSolve(model_, *this, decimalSeparator_)); });
     connect(widgets_.button(Command1), &QPushButton::clicked, this, [this] {
         OnClear(model_, decimalSeparator_);
-        forgetLastPress();
+        forgetLastPress(NoCurve::Cleared);
     });
     connect(widgets_.button(Command2), &QPushButton::clicked, this, [this] { OnEnd(*this); });
     // A caption is pressed by a click, its keys or assistive technology.
@@ -124,7 +124,7 @@ void Form1::connectEvents()
 void Form1::switchMode()
 {
     OnModeSwitch(model_);
-    forgetLastPress();
+    forgetLastPress(NoCurve::ModeSwitched);
 }
 
 void Form1::stepWireDiameter()
@@ -181,10 +181,11 @@ void Form1::showPress(const SolveReport& report)
 }
 
 // Clear, the mode switch and an opened design change the coil's boxes: no
-// hint describes them, and no curve.
-void Form1::forgetLastPress()
+// hint describes them, and the curve tells which of them it was.
+void Form1::forgetLastPress(NoCurve why)
 {
     lastPress_.reset();
+    whyNoPress_ = why;
     showPressHints();
 }
 
@@ -210,7 +211,7 @@ TuningCurve Form1::tuningCurve() const
     if (lastPress_)
         return BuiltTuningCurve(*lastPress_);
     TuningCurve curve;
-    curve.emptyReason = "Nincs mit rajzolni: még nem volt számítás, vagy a „Törlés” vagy a módváltás óta nem.";
+    curve.emptyReason = whyNoPress_;
     return curve;
 }
 

@@ -78,12 +78,15 @@ public:
     void showMessage(const std::string& text, const std::string& title) override;
     void endProgram() override;
 
-    // The design in a file, as the menu entries save and open it after
-    // their dialogs (print_design.h prints it). Each failure shows its
-    // message box and leaves the window as it was. A name to save without a
-    // suffix gets ".velunka"; an opened design forgets the last press.
+    // The design in a file, as the menu entries save, open and print it to
+    // a PDF file after their dialogs (print_design.h paints the page). Each
+    // failure shows its message box and leaves the window, and the file that
+    // was there, as they were. A name to save that does not end in
+    // ".velunka" gets it; a folder's name is refused; an opened design
+    // forgets the last press.
     bool saveDesign(const QString& path);
     bool openDesign(const QString& path);
+    bool printDesignToPdf(const QString& path);
     // The design's lines, as the copy and the printed page begin: one per
     // box that holds something, then the switched-in capacitors and the band.
     QString designSummary() const;
@@ -103,7 +106,7 @@ private:
     // The accuracy hint and the copied design.
     void setUpDesignCopy();
     void showPress(const SolveReport& report);
-    void forgetLastPress();
+    void forgetLastPress(NoCurve why);
     void showPressHints();
     void showResultMenu(QLineEdit* box, const QPoint& position);
     void copyDesign();
@@ -123,6 +126,7 @@ private:
     QList<QAction*> designFileActions_;  // save, open, print: children of the window
     QString lastDesignFile_;  // where the file dialogs start
     std::optional<SolveReport> lastPress_;
+    NoCurve whyNoPress_ = NoCurve::NoPressYet;  // what made the last press stale
     TuningCurveWindow* tuningCurveWindow_ = nullptr;  // made when first shown
     MeasurementWindow* measurementWindow_ = nullptr;  // made when first shown
 };

@@ -25,7 +25,8 @@ constexpr double BottomMargin = 42;
 constexpr double PanelGap = 18;
 constexpr double TickLength = 4;
 constexpr int ModelPoints = 301;
-constexpr double PointRadius = 1.6;
+constexpr double DotRadius = 1.6;   // a measured point of a sweep
+constexpr double MarkRadius = 4.5;  // a measured point on the tuning curve
 
 const QColor PointColour(0x50, 0x50, 0x50);
 const QColor ModelColour(0, 0, 0xC0);     // the dark blue of the results
@@ -143,8 +144,8 @@ void paintPoints(QPainter& painter, const Panel& panel, const Sweep& sweep,
     for (std::size_t i = 0; i < sweep.frequencies.size(); ++i) {
         const double v = value(sweep.s11[i]);
         if (std::isfinite(v) && (!panel.logarithmic || v > 0))
-            painter.drawEllipse(QPointF(panel.px(megahertz(sweep.frequencies[i])), panel.py(v)), PointRadius,
-                                PointRadius);
+            painter.drawEllipse(QPointF(panel.px(megahertz(sweep.frequencies[i])), panel.py(v)), DotRadius,
+                                DotRadius);
     }
     painter.restore();
 }
@@ -296,6 +297,25 @@ void paintLoop(QPainter& painter, QSizeF size, const MeasurementPicture& picture
         paintResonance(painter, panel, panel, *picture.resonance, sep);
 }
 
+// The measured points on the tuning curve: a ring around each, in the
+// colour of the design's edges, where the curve's axes put them.
+void paintMarks(QPainter& painter, const CurveLayout& layout, const std::vector<CurvePoint>& marks)
+{
+    const Axis& cf = layout.axes.cf;
+    const Axis& f = layout.axes.frequency;
+    if (layout.area.width <= 0 || cf.to == cf.from || f.to == f.from)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(MarkColour, 2));
+    for (const CurvePoint& mark : marks) {
+        const double x = layout.area.left + (mark.cf - cf.from) / (cf.to - cf.from) * layout.area.width;
+        const double y = layout.area.bottom() - (mark.frequency - f.from) / (f.to - f.from) * layout.area.height;
+        painter.drawEllipse(QPointF(x, y), MarkRadius, MarkRadius);
+    }
+    painter.restore();
+}
+
 void paintEmpty(QPainter& painter, QSizeF size, const std::string& reason)
 {
     painter.save();
@@ -316,7 +336,8 @@ void PaintMeasurementPicture(QPainter& painter, QSizeF size, const MeasurementPi
     const bool hasSweep = picture.sweep && !picture.sweep->frequencies.empty();
     switch (picture.kind) {
     case MeasurementPicture::Kind::Curve:
-        PaintTuningCurve(painter, size, picture.curve.curve, decimalSeparator, picture.curve.marks);
+        paintMarks(painter, PaintTuningCurve(painter, size, picture.curve.curve, decimalSeparator),
+                   picture.curve.marks);
         break;
     case MeasurementPicture::Kind::Impedance:
         if (hasSweep)

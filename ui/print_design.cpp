@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print_design.h"
 
+#include "designfile/safe_write.h"
 #include "model/controls.h"
+#include "ui/detail/box_captions.h"
 #include "ui/form1.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
-#include <QtCore/QSaveFile>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <QtGui/QTextLayout>
 
 #include <algorithm>
 
@@ -25,9 +28,14 @@ const QString Title = QStringLiteral("Velunka számítás");
 constexpr double TitlePoints = 18;
 constexpr double DatePoints = 10;
 constexpr double LinePoints = 10;
-constexpr double DateTop = 28;       // mm
-constexpr double LineGap = 2;        // mm above the line of the capacitors and the band
-constexpr double HintGap = 4;        // mm above each hint
+constexpr double DateTop = 28;      // mm
+constexpr double BelowGap = 2;      // mm above the lines below the columns
+constexpr double CurveGap = 3;      // mm above the curve
+constexpr double SectionGap = 4;    // mm above each block of lines
+
+// The coil's boxes and the capacitors', each in the window's order.
+constexpr TextBox CoilBoxes[] = {Text1(0), Text1(1), Text1(2), Text1(3), Text1(5), Text1(4)};
+constexpr TextBox CapacitorBoxes[] = {Text1(6), Text1(7), Text1(8), Text1(9), Text1(10)};
 
 QFont pageFont(double points, bool bold = false)
 {
@@ -61,6 +69,50 @@ private:
     double y_;
 };
 
+// Where the next piece goes: down the page, then at the top of a new one.
+class PageFlow {
+public:
+    PageFlow(QPagedPaintDevice& device, double top) : device_(device), top_(top) {}
+
+    // The top, in mm, of `height` mm of room on this page, or at the top of
+    // a new one when the rest of this page is shorter.
+    double take(double height)
+    {
+        makeRoom(height);
+        const double top = top_;
+        top_ += height;
+        return top;
+    }
+    // A new page when the rest of this one is shorter than `height` mm.
+    void makeRoom(double height)
+    {
+        if (top_ + height > Bottom && top_ > Margin) {
+            pagesAdded_ = pagesAdded_ && device_.newPage();
+            top_ = Margin;
+            onFirstPage_ = false;
+        }
+    }
+    // A gap, which the top of a page needs not.
+    void skip(double height)
+    {
+        if (top_ > Margin)
+            top_ += height;
+    }
+    // On the first page, nothing above `top` from now on.
+    void lowerOnFirstPage(double top)
+    {
+        if (onFirstPage_)
+            top_ = std::max(top_, top);
+    }
+    bool pagesAdded() const { return pagesAdded_; }
+
+private:
+    QPagedPaintDevice& device_;
+    double top_;
+    bool onFirstPage_ = true;
+    bool pagesAdded_ = true;
+};
+
 // A picture drawn by the window's own painting code, scaled from its
 // logical coordinates to its place, so that it is as sharp as the device.
 template <typename Paint>
@@ -73,77 +125,198 @@ void paintScaled(QPainter& painter, const QRectF& place, QSizeF logical, const P
     painter.restore();
 }
 
-// One line each, cut with "…" where it is wider than `width` mm; the top
-// of the next line in mm.
-double paintCutLines(QPainter& painter, const PageUnits& units, const QStringList& lines, double top,
-                     double width = TextWidth)
+// The paragraphs broken into lines no wider than `width` mm in the
+// painter's font: at blanks, and within a word that is wider on its own.
+QStringList brokenLines(const QPainter& painter, const PageUnits& units, const QStringList& paragraphs,
+                        double width)
 {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    double y = units.y(top);
-    for (const QString& line : lines) {
-        const QString shown = metrics.elidedText(line, Qt::ElideRight, units.x(width));
-        painter.drawText(QPointF(units.x(Margin), y + metrics.ascent()), shown);
-        y += metrics.lineSpacing();
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : paragraphs) {
+        if (paragraph.isEmpty()) {
+            lines.push_back({});
+            continue;
+        }
+        QTextLayout layout(paragraph, painter.font(), painter.device());
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(units.x(width));
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
     }
-    return units.mmOfY(y);
+    return lines;
 }
 
-// Wrapped at blanks to the width of the text.
-double paintWrappedLines(QPainter& painter, const PageUnits& units, const QString& text, double top)
+QStringList toQStrings(const std::vector<std::string>& lines)
 {
-    const QRectF room(units.x(Margin), units.y(top), units.x(TextWidth), units.y(Page.height() - Margin - top));
-    QRectF used;
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
-    return units.mmOfY(used.bottom());
+    QStringList strings;
+    for (const std::string& line : lines)
+        strings.push_back(QString::fromStdString(line));
+    return strings;
 }
 
-// The hints of the last press as the boxes' tooltips hold them, each once:
-// the coil's two results share theirs.
-QStringList hints(const Form1& window)
+const detail::BoxCaption& captionRow(TextBox box)
 {
-    QStringList hints;
-    for (const TextBox box : TextBoxes) {
-        const QString hint = window.widgets().box(box)->toolTip();
-        if (!hint.isEmpty() && !hints.contains(hint))
-            hints.push_back(hint);
+    return *std::ranges::find(detail::BoxCaptions, box, &detail::BoxCaption::box);
+}
+
+std::string labelText(const Form1& window, Label label)
+{
+    return window.widgets().label(label)->text().toStdString();
+}
+
+std::string boxText(const Form1& window, TextBox box)
+{
+    return window.widgets().box(box)->text().toStdString();
+}
+
+SummaryBox shownBox(const Form1& window, TextBox box)
+{
+    const detail::BoxCaption& row = captionRow(box);
+    return {labelText(window, row.caption), boxText(window, box), labelText(window, row.unit)};
+}
+
+PageSpan shownSpan(const Form1& window, TextBox left, TextBox right)
+{
+    const detail::BoxCaption& row = captionRow(left);
+    return {labelText(window, row.caption), boxText(window, left), boxText(window, right),
+            labelText(window, row.unit)};
+}
+
+// The window's design as the page's composition reads it.
+PageInputs pageInputs(const Form1& window)
+{
+    PageInputs inputs;
+    for (const TextBox box : CoilBoxes)
+        inputs.coil.push_back(shownBox(window, box));
+    for (const TextBox box : CapacitorBoxes)
+        inputs.capacitors.push_back(shownBox(window, box));
+    const FormModel& model = window.model();
+    inputs.c1 = model.check(Check1) == 1;
+    inputs.c2 = model.check(Check2) == 1;
+    inputs.ct = model.check(Check3) == 1;
+    inputs.capacitanceSpan = shownSpan(window, Text2(2), Text2(1));
+    inputs.frequencySpan = shownSpan(window, Text3, Text4);
+    const auto& press = window.lastPress();
+    if (model.check(Check9) == 1 && press && press->bandSpread.design)
+        inputs.bandSpreadOption = press->bandSpread.design->option;
+    inputs.decimalSeparator = window.decimalSeparator();
+    return inputs;
+}
+
+// Paints the design onto its pages, top to bottom.
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, QPagedPaintDevice& device)
+        : painter_(painter), units_(*painter.device()), flow_(device, TextTop)
+    {
     }
-    return hints;
-}
 
-void paintPage(QPainter& painter, const Form1& window)
-{
-    const PageUnits units(*painter.device());
-    painter.setPen(Qt::black);
+    void paintDesign(const Form1& window)
+    {
+        painter_.setFont(pageFont(TitlePoints, true));
+        paintLine(Title, Margin, Margin);
+        painter_.setFont(pageFont(DatePoints));
+        paintLine(printDate(), Margin, DateTop);
+        paintScaled(painter_, units_.rect(CoilPicturePlace), CoilPictureSize, PaintCoilPicture);
+        paintScaled(painter_, units_.rect(SchematicPicturePlace), SchematicPictureSize, PaintSchematicPicture);
+        painter_.setFont(pageFont(LinePoints));
+        paintColumns(DesignPageColumns(pageInputs(window)));
+        paintCurve(window);
+    }
 
-    painter.setFont(pageFont(TitlePoints, true));
-    paintCutLines(painter, units, {Title}, Margin);
-    painter.setFont(pageFont(DatePoints));
-    paintCutLines(painter, units, {printDate()}, DateTop);
+    void paintSection(const PageSection& section)
+    {
+        flow_.skip(SectionGap);
+        if (!section.title.empty()) {
+            painter_.setFont(pageFont(LinePoints, true));
+            const QStringList title =
+                brokenLines(painter_, units_, {QString::fromStdString(section.title)}, TextWidth);
+            // The title stays on the page of the first line below it.
+            flow_.makeRoom(static_cast<double>(title.size() + 1) * lineHeight());
+            paintAcross(title);
+        }
+        painter_.setFont(pageFont(LinePoints));
+        paintAcross(brokenLines(painter_, units_, toQStrings(section.lines), TextWidth));
+    }
 
-    paintScaled(painter, units.rect(CoilPicturePlace), CoilPictureSize, PaintCoilPicture);
-    paintScaled(painter, units.rect(SchematicPicturePlace), SchematicPictureSize, PaintSchematicPicture);
+    bool pagesAdded() const { return flow_.pagesAdded(); }
 
-    const TuningCurve curve = window.tuningCurve();
-    const bool hasCurve = !curve.points.empty();
-    if (hasCurve) {
-        paintScaled(painter, units.rect(TuningCurvePlace), CurveGrid, [&](QPainter& scaled) {
+private:
+    double lineHeight() const
+    {
+        return units_.mmOfY(QFontMetricsF(painter_.font(), painter_.device()).lineSpacing());
+    }
+
+    void paintLine(const QString& line, double left, double top)
+    {
+        const QFontMetricsF metrics(painter_.font(), painter_.device());
+        painter_.drawText(QPointF(units_.x(left), units_.y(top) + metrics.ascent()), line);
+    }
+
+    // The columns side by side, row by row, then the lines below them.
+    void paintColumns(const PageColumns& columns)
+    {
+        const QStringList left = brokenLines(painter_, units_, toQStrings(columns.left), ColumnWidth);
+        const QStringList right = brokenLines(painter_, units_, toQStrings(columns.right), ColumnWidth);
+        for (qsizetype row = 0; row < std::max(left.size(), right.size()); ++row) {
+            const double top = flow_.take(lineHeight());
+            if (row < left.size())
+                paintLine(left[row], Margin, top);
+            if (row < right.size())
+                paintLine(right[row], RightColumnLeft, top);
+        }
+        flow_.skip(BelowGap);
+        paintAcross(brokenLines(painter_, units_, toQStrings(columns.below), TextWidth));
+    }
+
+    // Lines across the page, one below the other.
+    void paintAcross(const QStringList& lines)
+    {
+        for (const QString& line : lines)
+            paintLine(line, Margin, flow_.take(lineHeight()));
+    }
+
+    // The curve of the last press, if it gave one.
+    void paintCurve(const Form1& window)
+    {
+        const TuningCurve curve = window.tuningCurve();
+        if (curve.points.empty())
+            return;
+        flow_.skip(CurveGap);
+        flow_.lowerOnFirstPage(TuningCurvePlace.top());
+        const QRectF place(Margin, flow_.take(TuningCurvePlace.height()), TextWidth, TuningCurvePlace.height());
+        paintScaled(painter_, units_.rect(place), CurveGrid, [&](QPainter& scaled) {
             PaintTuningCurve(scaled, CurveGrid, curve, window.decimalSeparator());
         });
     }
 
-    // The design's lines: the boxes, then the capacitors and the band.
-    painter.setFont(pageFont(LinePoints));
-    QStringList lines = window.designSummary().split(u'\n', Qt::SkipEmptyParts);
-    const QString choices = lines.isEmpty() ? QString() : lines.takeLast();
-    double bottom = paintCutLines(painter, units, lines, TextTop, hasCurve ? ColumnWidth : TextWidth);
-    if (hasCurve)
-        bottom = std::max(bottom, TuningCurvePlace.bottom());
-    bottom = paintCutLines(painter, units, {choices}, bottom + LineGap);
-    for (const QString& hint : hints(window))
-        bottom = paintWrappedLines(painter, units, hint, bottom + HintGap);
-}
+    QPainter& painter_;
+    PageUnits units_;
+    PageFlow flow_;
+};
 
 }  // namespace
+
+std::vector<PageSection> PageSections(const Form1& window)
+{
+    std::vector<PageSection> sections;
+    QStringList hints;
+    for (const TextBox box : TextBoxes) {
+        const QString hint = window.widgets().box(box)->toolTip();
+        if (hint.isEmpty() || hints.contains(hint))
+            continue;
+        hints.push_back(hint);
+        PageSection section;
+        for (const QString& line : hint.split(u'\n'))
+            section.lines.push_back(line.toStdString());
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
 
 bool PrintDesign(const Form1& window, QPagedPaintDevice& device)
 {
@@ -151,23 +324,26 @@ bool PrintDesign(const Form1& window, QPagedPaintDevice& device)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    paintPage(painter, window);
-    return painter.end();
+    painter.setPen(Qt::black);
+    PagePainter page(painter, device);
+    page.paintDesign(window);
+    for (const PageSection& section : PageSections(window))
+        page.paintSection(section);
+    return painter.end() && page.pagesAdded();
 }
 
-bool PrintDesignToPdf(const Form1& window, const QString& path)
+PdfWrite PrintDesignToPdf(const Form1& window, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("velunka"));
         if (!PrintDesign(window, writer))
-            return false;
+            return {QStringLiteral("a PDF-oldal nem rajzolható meg")};
     }
-    return file.commit();
+    return {WriteFileSafely(path, pdf.data()).value_or(QString())};
 }
 
 }  // namespace velunka

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tuning_curve_window.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-
 
 namespace velunka {
 
 namespace {
 
-// The plot's margins around the axes, in logical pixels.
-constexpr double LeftMargin = 64;
-constexpr double RightMargin = 24;
-constexpr double TopMargin = 24;
-constexpr double BottomMargin = 48;
-constexpr double TickLength = 5;
-
 const QColor BandShade(200, 220, 255);
 const QColor CurveColour(0, 0, 0xC0);   // the dark blue of the results
 const QColor EdgeColour(0xC0, 0, 0xC0);  // the design's edges
+constexpr double TickLength = 5;
+constexpr int LabelPixels = 12;
+constexpr int EmptySentencePixels = 14;
 
 QFont plotFont(int pixelSize)
 {
@@ -28,134 +24,135 @@ QFont plotFont(int pixelSize)
     return font;
 }
 
-// Maps data values to the plot's area.
-struct Frame {
-    QRectF area;
-    Axis x;
-    Axis y;
-
-    double px(double cf) const { return area.left() + (cf - x.from) / (x.to - x.from) * area.width(); }
-    double py(double f) const { return area.bottom() - (f - y.from) / (y.to - y.from) * area.height(); }
-};
-
-Frame frameFor(QSizeF size, const TuningCurve& curve)
+QRectF toQt(const PlotRect& rect)
 {
-    const QRectF area(LeftMargin, TopMargin, size.width() - LeftMargin - RightMargin,
-                      size.height() - TopMargin - BottomMargin);
-    const CurveAxes axes = AxesOf(curve);
-    return {area, axes.cf, axes.frequency};
+    return {rect.left, rect.top, rect.width, rect.height};
 }
 
-double stepOf(const Axis& axis)
+QString toQt(std::string_view text)
 {
-    return axis.ticks.size() > 1 ? axis.ticks[1] - axis.ticks[0] : 1;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void paintBand(QPainter& painter, const Frame& frame, const TuningCurve& curve)
+constexpr int WrappedFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The painter's font, measured on the painter's device.
+MeasureText measureOn(const QPainter& painter)
 {
-    if (!curve.band)
-        return;
-    painter.save();
-    const QRectF shade(QPointF(frame.area.left(), frame.py(curve.band->high)),
-                       QPointF(frame.area.right(), frame.py(curve.band->low)));
-    painter.fillRect(shade, BandShade);
-    painter.restore();
+    return [metrics = QFontMetricsF(painter.font(), painter.device())](std::string_view text, double wrapWidth) {
+        if (wrapWidth <= 0)
+            return TextSize{metrics.horizontalAdvance(toQt(text)), metrics.height()};
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), WrappedFlags, toQt(text));
+        return TextSize{bounds.width(), bounds.height()};
+    };
 }
 
-void paintEdges(QPainter& painter, const Frame& frame, const TuningCurve& curve)
+void paintBand(QPainter& painter, const CurveLayout& layout)
 {
-    if (!curve.edges)
-        return;
+    if (layout.bandShade)
+        painter.fillRect(toQt(*layout.bandShade), BandShade);
+}
+
+void paintEdges(QPainter& painter, const CurveLayout& layout)
+{
     painter.save();
     painter.setPen(QPen(EdgeColour, 1, Qt::DashLine));
-    painter.setFont(plotFont(12));
-    const std::pair<double, const char*> edges[] = {{curve.edges->low, "f1"}, {curve.edges->high, "f2"}};
-    for (const auto& [frequency, name] : edges) {
-        const double y = frame.py(frequency);
-        painter.drawLine(QPointF(frame.area.left(), y), QPointF(frame.area.right(), y));
-        painter.drawText(QPointF(frame.area.right() - 18, y - 3), QString::fromLatin1(name));
-    }
+    for (const double y : layout.edgeLines)
+        painter.drawLine(QPointF(layout.area.left, y), QPointF(layout.area.right(), y));
     painter.restore();
 }
 
-void paintAxes(QPainter& painter, const Frame& frame, std::string_view sep)
+void paintFrame(QPainter& painter, const CurveLayout& layout)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(plotFont(12));
-    painter.drawRect(frame.area);
-    const QFontMetricsF metrics(painter.font());
-    for (const double tick : frame.x.ticks) {
-        const double x = frame.px(tick);
-        painter.drawLine(QPointF(x, frame.area.bottom()), QPointF(x, frame.area.bottom() + TickLength));
-        const QString label = QString::fromStdString(TickLabel(tick, stepOf(frame.x), sep));
-        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, frame.area.bottom() + 18), label);
-    }
-    for (const double tick : frame.y.ticks) {
-        const double y = frame.py(tick);
-        painter.drawLine(QPointF(frame.area.left() - TickLength, y), QPointF(frame.area.left(), y));
-        const QString label = QString::fromStdString(TickLabel(tick, stepOf(frame.y), sep));
-        painter.drawText(QPointF(frame.area.left() - 8 - metrics.horizontalAdvance(label), y + 4), label);
-    }
-    const QString xTitle = QStringLiteral("cf (pF)");
-    painter.drawText(QPointF(frame.area.center().x() - metrics.horizontalAdvance(xTitle) / 2,
-                             frame.area.bottom() + 38), xTitle);
-    painter.drawText(QPointF(4, frame.area.top() - 8), QStringLiteral("f (MHz)"));
+    const PlotRect& area = layout.area;
+    painter.drawRect(toQt(area));
+    for (const double x : layout.cfTicks)
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength));
+    for (const double y : layout.frequencyTicks)
+        painter.drawLine(QPointF(area.left - TickLength, y), QPointF(area.left, y));
     painter.restore();
 }
 
-void paintCurve(QPainter& painter, const Frame& frame, const TuningCurve& curve)
+void paintCurve(QPainter& painter, const CurveLayout& layout)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(CurveColour, 2));
-    QPainterPath path;
-    path.moveTo(frame.px(curve.points.front().cf), frame.py(curve.points.front().frequency));
-    for (const CurvePoint& point : curve.points)
-        path.lineTo(frame.px(point.cf), frame.py(point.frequency));
-    painter.drawPath(path);
+    if (layout.line.size() == 1) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(CurveColour);
+        const PlotPoint point = layout.line.front();
+        painter.drawEllipse(QPointF(point.x, point.y), PointRadius, PointRadius);
+    } else {
+        painter.setPen(QPen(CurveColour, CurvePenWidth));
+        QPainterPath path;
+        path.moveTo(layout.line.front().x, layout.line.front().y);
+        for (const PlotPoint& point : layout.line)
+            path.lineTo(point.x, point.y);
+        painter.drawPath(path);
+    }
     painter.restore();
 }
 
-// A measured point: a ring around it, in the colour of the warnings.
-void paintMarks(QPainter& painter, const Frame& frame, std::span<const CurvePoint> marks)
+QColor colourOf(LabelRole role)
+{
+    return role == LabelRole::F1 || role == LabelRole::F2 ? EdgeColour : QColor(Qt::black);
+}
+
+void paintLabels(QPainter& painter, const CurveLayout& layout)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(EdgeColour, 2));
-    for (const CurvePoint& mark : marks)
-        painter.drawEllipse(QPointF(frame.px(mark.cf), frame.py(mark.frequency)), 4.5, 4.5);
+    for (const PlotLabel& label : layout.labels) {
+        painter.setPen(colourOf(label.role));
+        const QRectF rect = toQt(label.rect);
+        if (label.wrapWidth > 0) {
+            // The width it was measured in, so that it breaks as measured.
+            const QRectF wrapped(rect.center().x() - label.wrapWidth / 2, rect.top(), label.wrapWidth, rect.height());
+            painter.drawText(wrapped, WrappedFlags, toQt(label.text));
+        } else {
+            painter.drawText(rect, Qt::AlignCenter, toQt(label.text));
+        }
+    }
     painter.restore();
 }
 
-void paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve)
+CurveLayout paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view separator)
 {
+    const QRectF place = QRectF(QPointF(0, 0), size).adjusted(24, 24, -24, -24);
+    const std::string sentence = CurveSentence(curve, separator);
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(plotFont(14));
-    painter.drawText(QRectF(QPointF(0, 0), size).adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromStdString(curve.emptyReason));
+    painter.setFont(plotFont(EmptySentencePixels));
+    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, toQt(sentence));
     painter.restore();
+    CurveLayout layout;
+    layout.labels.push_back({LabelRole::Sentence, sentence, {place.left(), place.top(), place.width(), place.height()},
+                             place.width()});
+    return layout;
 }
 
 }  // namespace
 
-void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator,
-                      std::span<const CurvePoint> marks)
+CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve,
+                             std::string_view decimalSeparator)
 {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-    if (curve.points.size() < 2) {
-        paintEmpty(painter, size, curve);
+    CurveLayout layout;
+    if (curve.points.empty()) {
+        layout = paintEmpty(painter, size, curve, decimalSeparator);
     } else {
-        const Frame frame = frameFor(size, curve);
-        paintBand(painter, frame, curve);
-        paintEdges(painter, frame, curve);
-        paintAxes(painter, frame, decimalSeparator);
-        paintCurve(painter, frame, curve);
-        paintMarks(painter, frame, marks);
+        painter.setFont(plotFont(LabelPixels));
+        layout = LayOutTuningCurve(curve, size.width(), size.height(), decimalSeparator, measureOn(painter));
+        paintBand(painter, layout);
+        paintEdges(painter, layout);
+        paintFrame(painter, layout);
+        paintCurve(painter, layout);
+        paintLabels(painter, layout);
     }
     painter.restore();
+    return layout;
 }
 
 TuningCurveWindow::TuningCurveWindow(std::string decimalSeparator, QWidget* parent)

@@ -3,11 +3,11 @@
 // the window below, a printed page and an image share it.
 #pragma once
 
+#include "events/curve_layout.h"
 #include "events/tuning_curve.h"
 
 #include <QtWidgets/QWidget>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,9 +18,10 @@ namespace velunka {
 inline constexpr QSize TuningCurveSize{640, 400};
 
 // Paints the curve into the rectangle (0, 0) .. size of the painter's
-// logical coordinates, with measured points marked where given.
-void PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view decimalSeparator,
-                      std::span<const CurvePoint> marks = {});
+// logical coordinates, and gives where it put everything; for an empty
+// curve, the place of its sentence alone.
+CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve,
+                             std::string_view decimalSeparator);
 
 // "Hangolási görbe…": a small window of its own that shows the curve of the
 // last press.

@@ -14,10 +14,17 @@
 
 #include <algorithm>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace velunka;
 
 Q_DECLARE_METATYPE(velunka::DesignFileError::Kind)
 Q_DECLARE_METATYPE(velunka::DesignValue)
+Q_DECLARE_METATYPE(velunka::DesignFileError::FileType)
+Q_DECLARE_METATYPE(velunka::DesignFileError)
 Q_DECLARE_METATYPE(velunka::MeasurementRecord)
 
 namespace {
@@ -122,6 +129,27 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+QStringList entriesOf(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// A socket's name in the folder, left bound once the socket is closed.
+bool makeSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 }  // namespace
 
 class TestDesignFile : public QObject {
@@ -139,6 +167,7 @@ private slots:
     void measurementKeptExactly();
     void sizeLimitAtItsEdge();
     void savedFileOpensAgain();
+    void replacedFileKeepsItsModeAndLink();
     void unreadableFiles_data();
     void unreadableFiles();
     void unwritablePaths_data();
@@ -146,6 +175,10 @@ private slots:
     void tooLargeDesignTouchesNothing();
     void suffix_data();
     void suffix();
+    void savePath_data();
+    void savePath();
+    void fileMessages_data();
+    void fileMessages();
     void messages_data();
     void messages();
 };
@@ -420,22 +453,50 @@ void TestDesignFile::savedFileOpensAgain()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"terv.velunka"});
 }
 
+// Saving over a file of the user's keeps what the user set on it: its
+// permissions, and a symbolic link pointing to it.
+void TestDesignFile::replacedFileKeepsItsModeAndLink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath("terv.velunka");
+    const QString link = dir.filePath("link.velunka");
+    QVERIFY(!WriteDesignFile(target, DesignState{}));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(target, link));
+
+    QVERIFY(!WriteDesignFile(link, exampleDesign()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentOf(target), Example);
+    const QFile::Permissions notUser = ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    QCOMPARE(QFile::permissions(target) & notUser, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(entriesOf(dir), (QStringList{"link.velunka", "terv.velunka"}));
+}
+
 void TestDesignFile::unreadableFiles_data()
 {
+    using FileType = DesignFileError::FileType;
     QTest::addColumn<QString>("name");  // below a fresh folder, or an absolute path
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("missing") << "nincs.velunka" << Kind::CannotRead;
-    QTest::newRow("a folder") << "mappa" << Kind::CannotRead;
-    QTest::newRow("below a regular file") << "fajl.txt/terv.velunka" << Kind::CannotRead;
-    QTest::newRow("larger than 1 MB") << "nagy.velunka" << Kind::FileTooLarge;
-    // A device without end is read only up to the limit.
-    QTest::newRow("endless device") << "/dev/zero" << Kind::FileTooLarge;
+    QTest::addColumn<FileType>("fileType");  // for NotRegularFile
+    QTest::newRow("missing") << "nincs.velunka" << Kind::CannotRead << FileType::Other;
+    QTest::newRow("a folder") << "mappa" << Kind::CannotRead << FileType::Other;
+    QTest::newRow("below a regular file") << "fajl.txt/terv.velunka" << Kind::CannotRead << FileType::Other;
+    QTest::newRow("larger than 1 MB") << "nagy.velunka" << Kind::FileTooLarge << FileType::Other;
+    // Refused at once, before any read: a pipe without a writer would
+    // block the open, and a device may have no end. A hang is the test's
+    // time limit.
+    QTest::newRow("a named pipe") << "cso.velunka" << Kind::NotRegularFile << FileType::Pipe;
+    QTest::newRow("a socket") << "socket.velunka" << Kind::NotRegularFile << FileType::Socket;
+    QTest::newRow("/dev/null") << "/dev/null" << Kind::NotRegularFile << FileType::Device;
+    QTest::newRow("an endless device") << "/dev/zero" << Kind::NotRegularFile << FileType::Device;
 }
 
 void TestDesignFile::unreadableFiles()
 {
     QFETCH(QString, name);
     QFETCH(Kind, kind);
+    QFETCH(DesignFileError::FileType, fileType);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("mappa"));
@@ -445,6 +506,8 @@ void TestDesignFile::unreadableFiles()
     QVERIFY(large.open(QIODevice::WriteOnly));
     QVERIFY(large.write(Example + QByteArray(MaxDesignFileSize, ' ')) > MaxDesignFileSize);
     large.close();
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("cso.velunka")).constData(), 0600), 0);
+    QVERIFY(makeSocket(dir.filePath("socket.velunka")));
 
     const DesignRead read = ReadDesignFile(QDir(dir.path()).filePath(name));
     const auto* error = std::get_if<DesignFileError>(&read);
@@ -452,6 +515,8 @@ void TestDesignFile::unreadableFiles()
     QCOMPARE(error->kind, kind);
     if (kind == Kind::CannotRead)
         QVERIFY2(!error->reason.isEmpty(), "the system's reason is missing");
+    if (kind == Kind::NotRegularFile)
+        QCOMPARE(error->fileType, fileType);
 }
 
 // The tests may run as root, for whom no folder is read-only: the paths
@@ -461,7 +526,7 @@ void TestDesignFile::unwritablePaths_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("below a regular file") << "fajl.txt/terv.velunka";
     QTest::newRow("in a missing folder") << "nincs/terv.velunka";
-    QTest::newRow("a folder") << "mappa";
+    QTest::newRow("a folder") << "mappa";  // the rename is refused
 }
 
 void TestDesignFile::unwritablePaths()
@@ -480,6 +545,8 @@ void TestDesignFile::unwritablePaths()
     QVERIFY2(!error->reason.isEmpty(), "the system's reason is missing");
     QCOMPARE(contentOf(dir.filePath("fajl.txt")), QByteArray());
     QVERIFY(QFileInfo(dir.filePath("mappa")).isDir());
+    QCOMPARE(entriesOf(dir), (QStringList{"fajl.txt", "mappa"}));
+    QVERIFY(QDir(dir.filePath("mappa")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 // A refused save leaves the good file that was there, and no temporary one.
@@ -504,7 +571,14 @@ void TestDesignFile::suffix_data()
     QTest::addColumn<QString>("saved");
     QTest::newRow("no suffix") << "terv" << "terv.velunka";
     QTest::newRow("the suffix") << "terv.velunka" << "terv.velunka";
-    QTest::newRow("another suffix") << "terv.json" << "terv.json";
+    QTest::newRow("the suffix in capitals") << "terv.VELUNKA" << "terv.VELUNKA";
+    QTest::newRow("the suffix in mixed case") << "terv.Velunka" << "terv.Velunka";
+    // Any other suffix stays part of the name, so that the file dialog's filter shows the file.
+    QTest::newRow("another suffix") << "terv.txt" << "terv.txt.velunka";
+    QTest::newRow("a number with a dot") << "tekercs 3.5" << "tekercs 3.5.velunka";
+    QTest::newRow("a final dot") << "terv." << "terv.velunka";
+    QTest::newRow("the suffix without its dot") << "tervvelunka" << "tervvelunka.velunka";
+    QTest::newRow("a hidden name") << ".velunka" << ".velunka";
     QTest::newRow("a folder with a dot") << "/home/ha5xx/v1.2/80m" << "/home/ha5xx/v1.2/80m.velunka";
     QTest::newRow("blanks in the name") << "80 m-es kör" << "80 m-es kör.velunka";
 }
@@ -514,6 +588,38 @@ void TestDesignFile::suffix()
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     QCOMPARE(WithDesignSuffix(typed), saved);
+}
+
+void TestDesignFile::savePath_data()
+{
+    QTest::addColumn<QString>("name");  // below a folder that holds the folders "mappa" and "terv.velunka"
+    QTest::addColumn<QString>("saved");  // below it too; none when refused
+    QTest::newRow("a plain name") << "terv" << "terv.velunka";
+    QTest::newRow("a name in a folder") << "mappa/terv." << "mappa/terv.velunka";
+    QTest::newRow("ends in a separator") << "uj/" << "";
+    QTest::newRow("a folder's name") << "mappa" << "";
+    QTest::newRow("a folder's name with a separator") << "mappa/" << "";
+    QTest::newRow("a folder once the suffix is added") << "terv" << "";
+    QTest::newRow("the folder itself") << "" << "";
+}
+
+void TestDesignFile::savePath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("mappa"));
+    if (QByteArray(QTest::currentDataTag()) == "a folder once the suffix is added")
+        QVERIFY(QDir(dir.path()).mkdir("terv.velunka"));
+    const std::variant<QString, DesignFileError> path = DesignSavePath(dir.path() + u'/' + name);
+    if (saved.isEmpty()) {
+        QVERIFY(std::holds_alternative<DesignFileError>(path));
+        QCOMPARE(std::get<DesignFileError>(path).kind, Kind::NotFileName);
+    } else {
+        QVERIFY(std::holds_alternative<QString>(path));
+        QCOMPARE(std::get<QString>(path), dir.path() + u'/' + saved);
+    }
 }
 
 void TestDesignFile::messages_data()
@@ -551,6 +657,39 @@ void TestDesignFile::messages()
     const DesignRead read = ParseDesign(bytes);
     QVERIFY(std::holds_alternative<DesignFileError>(read));
     QCOMPARE(DesignFileErrorText(std::get<DesignFileError>(read), QStringLiteral("80m.velunka")), message);
+}
+
+// The messages of the file itself, naming what it is and the system's reason.
+void TestDesignFile::fileMessages_data()
+{
+    using FileType = DesignFileError::FileType;
+    QTest::addColumn<DesignFileError>("error");
+    QTest::addColumn<QString>("message");
+    const auto error = [](Kind kind, FileType type = FileType::Other, const char* reason = "") {
+        DesignFileError made;
+        made.kind = kind;
+        made.fileType = type;
+        made.reason = QString::fromUtf8(reason);
+        return made;
+    };
+    QTest::newRow("a named pipe") << error(Kind::NotRegularFile, FileType::Pipe)
+                                  << "A(z) „80m.velunka” nem közönséges fájl, hanem nevesített cső, ezért nem lehet "
+                                     "velunka-terv.";
+    QTest::newRow("a socket") << error(Kind::NotRegularFile, FileType::Socket)
+                              << "A(z) „80m.velunka” nem közönséges fájl, hanem socket, ezért nem lehet velunka-terv.";
+    QTest::newRow("a device") << error(Kind::NotRegularFile, FileType::Device)
+                              << "A(z) „80m.velunka” nem közönséges fájl, hanem eszköz, ezért nem lehet velunka-terv.";
+    QTest::newRow("a folder's name") << error(Kind::NotFileName)
+                                     << "A terv nem menthető a(z) „80m.velunka” néven: ez mappát nevez meg, nem fájlt.";
+    QTest::newRow("a full disk") << error(Kind::CannotWrite, FileType::Other, "Nincs hely az eszközön")
+                                 << "A(z) „80m.velunka” fájl nem írható: Nincs hely az eszközön";
+}
+
+void TestDesignFile::fileMessages()
+{
+    QFETCH(DesignFileError, error);
+    QFETCH(QString, message);
+    QCOMPARE(DesignFileErrorText(error, QStringLiteral("80m.velunka")), message);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestDesignFile)

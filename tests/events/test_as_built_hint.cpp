@@ -150,16 +150,17 @@ void TestAsBuiltHint::band_data()
     QTest::newRow("20 m: not covered; the proposal covers it") << 3
         << "Figyelem: a kiírt értékekkel (7,92 µH, c1 = 18 pF, c2 = 7 pF, ct = 10 pF) a cf kezdőkapacitásával együtt "
            "megépített kör nem fedi le a sávot (14 – 14,35 MHz): 13,79 – 14,32 MHz.\n"
-           "Javaslat: c1 = 7 pF, c2 = 7 pF; így 13,79 – 14,62 MHz, ez lefedi a sávot.";
-    QTest::newRow("15 m: not covered, nor by the proposal") << 4
+           "Javaslat: c1 = 16 pF, c2 = 7 pF; így 13,79 – 14,36 MHz, ez lefedi a sávot.";
+    QTest::newRow("15 m: not covered; the proposal covers it") << 4
         << "Figyelem: a kiírt értékekkel (4,48 µH, c1 = 44 pF, c2 = 8 pF, ct = 5 pF) a cf kezdőkapacitásával együtt "
            "megépített kör nem fedi le a sávot (21 – 21,45 MHz): 21,03 – 21,74 MHz.\n"
-           "Javaslat: c1 = 33 pF, c2 = 8 pF; így 21,03 – 21,94 MHz, ez sem fedi le teljesen a sávot, "
-           "de egész pF-okkal ez jár a legközelebb.";
-    QTest::newRow("10 m: no proposal") << 5
+           "Javaslat: c1 = 28 pF, c2 = 9 pF; így 20,3 – 21,46 MHz, ez lefedi a sávot.";
+    // The nearest leaves c1 out, and only a trimmer other than 5 pF would do.
+    QTest::newRow("10 m: not covered, nor by the proposal, for the trimmer") << 5
         << "Figyelem: a kiírt értékekkel (4,03 µH, c1 = 5 pF, c2 = 3 pF, ct = 5 pF) a cf kezdőkapacitásával együtt "
            "megépített kör nem fedi le a sávot (28 – 29,7 MHz): 28,09 – 28,95 MHz.\n"
-           "Egész pF-os javaslat nincs: a cf 10 pF-os kezdőkapacitása egymagában is túl nagy ehhez a sávhoz.";
+           "Javaslat: c1 elhagyva, c2 = 3 pF; így 28,09 – 29,33 MHz, ez sem fedi le teljesen a sávot, "
+           "de egész pF-okkal ez jár a legközelebb. A ct = 5 pF-os trimmerrel nem fedhető le, más trimmerértékkel igen.";
 }
 
 void TestAsBuiltHint::band()
@@ -201,7 +202,7 @@ void TestAsBuiltHint::tuningCurve()
         QVERIFY(curve.points[i].frequency < curve.points[i - 1].frequency);
     QVERIFY(curve.band && curve.band->low == 14.0 && curve.band->high == 14.35);
     QVERIFY(curve.edges && curve.edges->low == 13.75 && curve.edges->high == 14.6);
-    QVERIFY(curve.emptyReason.empty());
+    QCOMPARE(curve.emptyReason, NoCurve::None);
     Press coil(",");
     const TuningCurve coilCurve = BuiltTuningCurve(coilRun(coil));
     QVERIFY(coilCurve.points.back().frequency == *AsBuiltOf(coilRun(coil)).fLow);
@@ -213,12 +214,10 @@ void TestAsBuiltHint::noTuningCurve()
     Press press(",");
     const TuningCurve noNetwork = BuiltTuningCurve(coilRun(press, "", ""));
     QVERIFY(noNetwork.points.empty());
-    QCOMPARE(q(noNetwork.emptyReason),
-             QString("Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív kapacitása."));
+    QCOMPARE(noNetwork.emptyReason, NoCurve::NoCapacitance);
     const TuningCurve nothing = BuiltTuningCurve(SolveReport{});
     QVERIFY(nothing.points.empty());
-    QCOMPARE(q(nothing.emptyReason),
-             QString("Nincs mit rajzolni: ebben a számításban nem készült sem tekercs, sem sávterv."));
+    QCOMPARE(nothing.emptyReason, NoCurve::NothingBuilt);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestAsBuiltHint)

@@ -29,8 +29,8 @@ void compareForms(const FormModel& actual, const FormModel& expected)
 
 // A form after load, in the mode, with a text in every box (blanks, an
 // empty one and a very long one among them), Check2 and Check9 ticked, the
-// 20 m band and a purple winding length.
-void fillForm(FormModel& form, std::int16_t mode)
+// band of the option (3: 20 m) and a purple winding length.
+void fillForm(FormModel& form, std::int16_t mode, int option = 3)
 {
     OnLoad(form, ",");
     if (mode == InductanceGiven)
@@ -43,19 +43,19 @@ void fillForm(FormModel& form, std::int16_t mode)
     form.setText(Text3, " 1,5\t");
     form.setCheck(Check2, true);
     form.setCheck(Check9, true);
-    form.selectOption(3);
+    form.selectOption(option);
     form.setText15ForeColour(Purple);
 }
 
-// A form that differs from the filled one in every field.
-void otherForm(FormModel& form, std::int16_t mode)
+// A form that differs from the filled one in every field, its band too.
+void otherForm(FormModel& form, std::int16_t mode, int filledOption = 3)
 {
     OnLoad(form, ".");
     if (mode == TurnsGiven)
         OnModeSwitch(form);
     form.setCheck(Check1, true);
     form.setCheck(Check3, true);
-    form.selectOption(5);
+    form.selectOption(filledOption == 5 ? 1 : 5);
     form.setText15ForeColour(DarkRed);
 }
 
@@ -89,10 +89,14 @@ void TestDesignState::restoreShowsTheCapturedForm_data()
 {
     QTest::addColumn<std::int16_t>("savedMode");
     QTest::addColumn<std::int16_t>("shownMode");
-    QTest::newRow("turns given, restored over inductance given") << TurnsGiven << InductanceGiven;
-    QTest::newRow("inductance given, restored over turns given") << InductanceGiven << TurnsGiven;
-    QTest::newRow("turns given, restored over turns given") << TurnsGiven << TurnsGiven;
-    QTest::newRow("inductance given, restored over inductance given") << InductanceGiven << InductanceGiven;
+    QTest::addColumn<int>("option");
+    QTest::newRow("turns given, restored over inductance given") << TurnsGiven << InductanceGiven << 3;
+    QTest::newRow("inductance given, restored over turns given") << InductanceGiven << TurnsGiven << 3;
+    QTest::newRow("turns given, restored over turns given") << TurnsGiven << TurnsGiven << 3;
+    QTest::newRow("inductance given, restored over inductance given") << InductanceGiven << InductanceGiven << 3;
+    // The bands at both ends of the options.
+    QTest::newRow("80 m (option 1)") << TurnsGiven << InductanceGiven << 1;
+    QTest::newRow("10 m (option 5)") << InductanceGiven << TurnsGiven << 5;
 }
 
 // The mode's captions and colours come without the mode switch: the coil's
@@ -101,10 +105,11 @@ void TestDesignState::restoreShowsTheCapturedForm()
 {
     QFETCH(std::int16_t, savedMode);
     QFETCH(std::int16_t, shownMode);
+    QFETCH(int, option);
     FormModel saved;
-    fillForm(saved, savedMode);
+    fillForm(saved, savedMode, option);
     FormModel shown;
-    otherForm(shown, shownMode);
+    otherForm(shown, shownMode, option);
     QVERIFY(RestoreDesign(shown, CaptureDesign(saved)));
     compareForms(shown, saved);
 }

@@ -279,7 +279,7 @@ private:
             if (!std::isfinite(point.cf) || !std::isfinite(point.frequency))
                 return report("Megoldás", "the tuning curve has a point that is no number");
         }
-        if (curve.points.size() < 2)
+        if (curve.points.empty())
             return;
         const CurveAxes axes = AxesOf(curve);
         for (const Axis* axis : {&axes.cf, &axes.frequency}) {

@@ -244,8 +244,9 @@ void TestMeasure::correctedTankOfABandDesign()
     QCOMPARE(*m.bandCovered, CoversBand(band, *m.fLow, *m.fHigh));
 
     const std::optional<BandProposal> proposal = ProposeBandNetwork(band, context.cf, *m.inductance, *m.strayCapacitance);
-    // On 10 m cf's start alone is too much for the band: no proposal.
-    QCOMPARE(bool(m.proposedC1), option != 5);
+    // The whole-pF search proposes its closest pair even where none covers
+    // (on 10 m cf's start alone is too much for the band).
+    QVERIFY(proposal);
     QCOMPARE(bool(m.proposedC1), bool(proposal));
     if (proposal) {
         QCOMPARE(*m.proposedC1, proposal->c1);

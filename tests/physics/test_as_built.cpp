@@ -142,6 +142,8 @@ private slots:
     void endWithoutCapacitanceIsLeftOut();
     void notFiniteIsLeftOut();
     void listing();
+    void selfResonanceWarning_data();
+    void selfResonanceWarning();
 };
 
 void TestAsBuilt::againstReference_data()
@@ -197,19 +199,20 @@ void TestAsBuilt::againstReference_data()
     // The five bands' designs with cf 10 to 250 pF; the reference builds them
     // from what the window shows: 21,36 µH, 152 and 99 pF for 80 m and so on.
     QTest::newRow("80 m: covered, and by the proposal") << bandPress(1)
-        << "band_f_low_MHz 3.45338681262 band_f_high_MHz 3.81573811139 band_covered yes proposed_c1_pF 139.0 "
-           "proposed_c2_pF 100.0 proposed_f_low_MHz 3.45142668247 proposed_f_high_MHz 3.85399361648 proposed_covered yes";
+        << "band_f_low_MHz 3.45338681262 band_f_high_MHz 3.81573811139 band_covered yes proposed_c1_pF 173.0 "
+           "proposed_c2_pF 94.0 proposed_f_low_MHz 3.49814049288 proposed_f_high_MHz 3.80053787029 proposed_covered yes";
     QTest::newRow("40 m: covered, and by the proposal") << bandPress(2)
-        << "band_f_low_MHz 6.97635470639 band_f_high_MHz 7.13484078388 band_covered yes proposed_c1_pF 128.0 "
-           "proposed_c2_pF 23.0 proposed_f_low_MHz 6.98343535523 proposed_f_high_MHz 7.1785112969 proposed_covered yes";
+        << "band_f_low_MHz 6.97635470639 band_f_high_MHz 7.13484078388 band_covered yes proposed_c1_pF 177.0 "
+           "proposed_c2_pF 23.0 proposed_f_low_MHz 6.9698013978 proposed_f_high_MHz 7.10053169968 proposed_covered yes";
     QTest::newRow("20 m: short of 14,35 MHz; the proposal covers it") << bandPress(3)
-        << "band_f_low_MHz 13.7886285878 band_f_high_MHz 14.3184247578 band_covered no proposed_c1_pF 7.0 "
-           "proposed_c2_pF 7.0 proposed_f_low_MHz 13.7916723735 proposed_f_high_MHz 14.6223083332 proposed_covered yes";
-    QTest::newRow("15 m: short of 21 MHz, and so is the proposal") << bandPress(4)
-        << "band_f_low_MHz 21.0270555191 band_f_high_MHz 21.7357693426 band_covered no proposed_c1_pF 33.0 "
-           "proposed_c2_pF 8.0 proposed_f_low_MHz 21.033644526 proposed_f_high_MHz 21.9408173201 proposed_covered no";
-    QTest::newRow("10 m: not covered, no proposal (exact c1 below 0)") << bandPress(5)
-        << "band_f_low_MHz 28.0912812836 band_f_high_MHz 28.9492273436 band_covered no";
+        << "band_f_low_MHz 13.7886285878 band_f_high_MHz 14.3184247578 band_covered no proposed_c1_pF 16.0 "
+           "proposed_c2_pF 7.0 proposed_f_low_MHz 13.7891636129 proposed_f_high_MHz 14.3575233183 proposed_covered yes";
+    QTest::newRow("15 m: short of 21 MHz; the proposal covers it") << bandPress(4)
+        << "band_f_low_MHz 21.0270555191 band_f_high_MHz 21.7357693426 band_covered no proposed_c1_pF 28.0 "
+           "proposed_c2_pF 9.0 proposed_f_low_MHz 20.3020253451 proposed_f_high_MHz 21.4606141888 proposed_covered yes";
+    QTest::newRow("10 m: not covered; the closest proposal leaves c1 out") << bandPress(5)
+        << "band_f_low_MHz 28.0912812836 band_f_high_MHz 28.9492273436 band_covered no proposed_c1_pF 0.0 "
+           "proposed_c2_pF 3.0 proposed_f_low_MHz 28.0924970494 proposed_f_high_MHz 29.3276646781 proposed_covered no";
 }
 
 // The same under both decimal separators: the coil, the network and the
@@ -298,6 +301,34 @@ void TestAsBuilt::listing()
     for (const AsBuiltField& field : AsBuiltFields)
         empty.append(field.name).append("\t\n");
     QCOMPARE(AsBuiltListing(AsBuiltOf(SolveReport{})), empty);
+}
+
+// The warning starts at a third of the self-resonance: 100 turns of 0,1 mm
+// on 30 mm (1,76 pF of its own), its top tuned by cf start. The rows lie on
+// either side of a third, the first one below half, where a warning from
+// half the self-resonance on would stay silent.
+void TestAsBuilt::selfResonanceWarning_data()
+{
+    QTest::addColumn<QString>("cfStart");
+    QTest::addColumn<double>("shareAbove");  // of the self-resonance, that fHigh lies above
+    QTest::addColumn<double>("shareBelow");  // and below
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("between a third and a half") << "9" << 1.0 / 3 << 0.5 << true;
+    QTest::newRow("below a third") << "20" << 0.25 << 1.0 / 3 << false;
+}
+
+void TestAsBuilt::selfResonanceWarning()
+{
+    QFETCH(QString, cfStart);
+    QFETCH(double, shareAbove);
+    QFETCH(double, shareBelow);
+    QFETCH(bool, warns);
+    const PressInput input{.text0 = "100", .wire = "0,1", .former = "30", .cfStart = cfStart, .cfEnd = "100"};
+    const AsBuilt values = AsBuiltOf(pressOnce(input, ","));
+    QVERIFY(values.fHigh && values.selfResonance && values.srfWarning);
+    const double share = *values.fHigh / *values.selfResonance;
+    QVERIFY2(share > shareAbove && share < shareBelow, qPrintable(QString::number(share)));
+    QCOMPARE(*values.srfWarning, warns);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestAsBuilt)

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a design covers its band, the exact network of the design's
-// equations, and the whole-pF proposal around it.
+// equations, and the whole-pF proposal of the hints.
 #include "physics/band_coverage.h"
 #include "physics/tank.h"
+#include "tests/physics/band_designs.h"
 #include "tests/test_main.h"
 
 #include <cmath>
 
 using namespace velunka;
+
+Q_DECLARE_METATYPE(CfRange)
 
 namespace {
 
@@ -29,7 +32,9 @@ private slots:
     void exactNetworkMeetsTheDesign();
     void noProposal_data();
     void noProposal();
-    void proposalIsTheBestOfFour();
+    void proposalIsItsOwnTank();
+    void proposalFindsWhatFourPairsMissed_data();
+    void proposalFindsWhatFourPairsMissed();
 };
 
 void TestBandCoverage::coversBand_data()
@@ -73,51 +78,69 @@ void TestBandCoverage::exactNetworkMeetsTheDesign()
 
 void TestBandCoverage::noProposal_data()
 {
-    QTest::addColumn<int>("option");
+    QTest::addColumn<double>("inductance");
     QTest::addColumn<double>("cfStart");
     QTest::addColumn<double>("cfEnd");
-    // 10 m, Cb − ct = 2 pF: a cf that starts at 10 pF is already too much.
-    QTest::newRow("10 m, cf 10 to 250: exact c1 below 0") << 5 << 10.0 << 250.0;
-    // 1 pF of cf start and half a pF of travel: c1 comes out 0,42 pF, and c2
-    // in series would have to be negative.
-    QTest::newRow("10 m, cf 1 to 1,5: exact c2 below 1") << 5 << 1.0 << 1.5;
-    QTest::newRow("80 m, no travel: c1 would be minus cf start") << 1 << 100.0 << 100.0;
+    QTest::newRow("no inductance") << 0.0 << 10.0 << 250.0;
+    QTest::newRow("80 m, no travel") << 21.36 << 100.0 << 100.0;
 }
 
 void TestBandCoverage::noProposal()
 {
-    QFETCH(int, option);
+    QFETCH(double, inductance);
     QFETCH(double, cfStart);
     QFETCH(double, cfEnd);
-    QVERIFY(!ProposeBandNetwork(BandOfOption(option), {cfStart, cfEnd}, 1.0));
+    QVERIFY(!ProposeBandNetwork(BandOfOption(1), {cfStart, cfEnd}, inductance));
 }
 
-// Of the four pairs around the exact solution, none has a larger margin
-// than the proposal, and an equal margin only with a larger c1, or the same
-// c1 and a larger c2; its range is that of its own tank.
-void TestBandCoverage::proposalIsTheBestOfFour()
+// What the hints tell of the twenty designs: whole pF, c1 absent or from 1
+// to 1000 pF, c2 from 1 to 1000 pF, with the range of its own tank, stray
+// included; covered exactly when that range covers the band. (That nothing
+// covers better, or at all when it does not, the parts search's test shows
+// against every pair.)
+void TestBandCoverage::proposalIsItsOwnTank()
 {
-    for (int option = 1; option <= BandCount; ++option) {
-        const Band& band = BandOfOption(option);
-        const double inductance = 25330 / (band.Cb * band.f2 * band.f2);
-        for (const CfRange cf : Travels) {
-            const std::optional<BandProposal> proposal = ProposeBandNetwork(band, cf, inductance);
-            if (!proposal)
-                continue;
-            const TankRange own = TuningRange(BandTank(band, inductance, proposal->c1, proposal->c2, cf));
-            QVERIFY2(own.low == proposal->fLow && own.high == proposal->fHigh, where(option, cf));
-            const double best = BandMargin(band, proposal->fLow, proposal->fHigh);
-            const ExactBandNetwork exact = SolveBandNetwork(band, cf);
-            for (const double c1 : {std::floor(exact.c1), std::ceil(exact.c1)}) {
-                for (const double c2 : {std::floor(exact.c2), std::ceil(exact.c2)}) {
-                    const TankRange range = TuningRange(BandTank(band, inductance, c1, c2, cf));
-                    const double margin = BandMargin(band, *range.low, *range.high);
-                    const bool earlier = c1 < proposal->c1 || (c1 == proposal->c1 && c2 < proposal->c2);
-                    QVERIFY2(margin < best || (margin == best && !earlier), where(option, cf));
-                }
-            }
+    for (const test::BandDesign& d : test::BandDesigns()) {
+        const Band& band = BandOfOption(d.option);
+        for (const double stray : {0.0, 1.5}) {
+            const std::optional<BandProposal> p = ProposeBandNetwork(band, d.cf, d.inductance, stray);
+            QVERIFY2(p, d.name());
+            QVERIFY2(p->c1 == std::round(p->c1) && p->c1 >= 0 && p->c1 <= 1000, d.name());
+            QVERIFY2(p->c2 == std::round(p->c2) && p->c2 >= 1 && p->c2 <= 1000, d.name());
+            TankCircuit tank = BandTank(band, d.inductance, p->c1, p->c2, d.cf);
+            tank.extraCapacitance = stray;
+            const TankRange own = TuningRange(tank);
+            QVERIFY2(own.low == p->fLow && own.high == p->fHigh, d.name());
+            QCOMPARE(p->covered, CoversBand(band, p->fLow, p->fHigh));
+            QCOMPARE(p->covered, p->obstacle == CoverageObstacle::None);
         }
     }
+}
+
+// The cases where four pairs around the exact solution missed what a full
+// search finds: on 15 m c1 = 33, c2 = 8 fell short, on 20 m with cf 20 to
+// 500 pF no whole-pF pair was proposed.
+void TestBandCoverage::proposalFindsWhatFourPairsMissed_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<CfRange>("cf");
+    QTest::addColumn<double>("c1");
+    QTest::addColumn<double>("c2");
+    QTest::newRow("15 m, cf 10 to 250 pF: 28 and 9 pF") << 4 << CfRange{10, 250} << 28.0 << 9.0;
+    QTest::newRow("20 m, cf 20 to 500 pF: 6 and 7 pF") << 3 << CfRange{20, 500} << 6.0 << 7.0;
+}
+
+void TestBandCoverage::proposalFindsWhatFourPairsMissed()
+{
+    QFETCH(int, option);
+    QFETCH(CfRange, cf);
+    QFETCH(double, c1);
+    QFETCH(double, c2);
+    const std::optional<BandProposal> p =
+        ProposeBandNetwork(BandOfOption(option), cf, *test::DesignInductance(option, cf));
+    QVERIFY(p && p->covered);
+    QCOMPARE(p->c1, c1);
+    QCOMPARE(p->c2, c2);
 }
 
 VELUNKA_CORE_TEST_MAIN(TestBandCoverage)

@@ -12,6 +12,8 @@
 #                         standard error must say; otherwise it must stay empty
 #   -DWORK_DIR=path       the driver runs in a fresh folder below it
 #   -DINPUTS=path         the files of this folder are copied into it first
+#   -DSPECIAL_FILES=ON    it holds a named pipe cso.velunka, a socket
+#                         socket.velunka and a folder mappa.velunka too
 #   -DSCALE_FACTOR=2      run with QT_SCALE_FACTOR
 #   -DPNG=file -DPNG_SIZE=WxH   a picture the scenario writes, and its size
 #   -DPDF=file            a PDF file the scenario writes
@@ -28,6 +30,12 @@ file(MAKE_DIRECTORY "${work}")
 if(INPUTS)
     file(GLOB inputs "${INPUTS}/*")
     file(COPY ${inputs} DESTINATION "${work}")
+endif()
+if(SPECIAL_FILES)
+    get_filename_component(here "${CMAKE_SCRIPT_MODE_FILE}" DIRECTORY)
+    execute_process(COMMAND /usr/bin/python3 "${here}/../program/make_special_files.py" cso.velunka socket.velunka
+                            mappa.velunka
+                    WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 endif()
 if(SCALE_FACTOR)
     set(ENV{QT_SCALE_FACTOR} "${SCALE_FACTOR}")

@@ -153,6 +153,9 @@ std::optional<QString> Player::run(const Step& step)
         break;
     case Action::Plot:
         return plot(step.argument);
+    case Action::Curve:
+        printCurve();
+        break;
     // As the menu entries do after their dialogs; a failure shows its message box.
     case Action::Save:
         act([&] { window_.saveDesign(step.argument); });
@@ -161,8 +164,7 @@ std::optional<QString> Player::run(const Step& step)
         act([&] { window_.openDesign(step.argument); });
         break;
     case Action::Print:
-        if (!PrintDesignToPdf(window_, step.argument))
-            return QStringLiteral("cannot write the PDF \"%1\"").arg(step.argument);
+        act([&] { window_.printDesignToPdf(step.argument); });
         break;
     case Action::Measure:
         measure(step);
@@ -416,6 +418,32 @@ std::optional<QString> Player::plot(const QString& file)
     if (!image.save(file, "PNG"))
         return QStringLiteral("cannot write the plot \"%1\"").arg(file);
     return std::nullopt;
+}
+
+// The tuning curve window's picture in words: its number of points, the
+// labels of the frequency and the cf ticks, the labels inside the frame and
+// its sentence, as painted; then "--".
+void Player::printCurve() const
+{
+    const TuningCurve curve = window_.tuningCurve();
+    QImage image(TuningCurveSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const CurveLayout layout = PaintTuningCurve(painter, TuningCurveSize, curve, window_.decimalSeparator());
+    painter.end();
+    const auto line = [&layout](const QString& name, std::initializer_list<LabelRole> roles) {
+        QStringList texts{name};
+        for (const PlotLabel& label : layout.labels) {
+            if (std::ranges::find(roles, label.role) != roles.end())
+                texts << QString::fromStdString(label.text);
+        }
+        return texts.join(QLatin1Char('\t'));
+    };
+    printLine(QStringLiteral("points\t%1").arg(curve.points.size()));
+    printLine(line(QStringLiteral("f ticks"), {LabelRole::FrequencyTick}));
+    printLine(line(QStringLiteral("cf ticks"), {LabelRole::CfTick}));
+    printLine(line(QStringLiteral("labels"), {LabelRole::F1, LabelRole::F2, LabelRole::Band}));
+    printLine(line(QStringLiteral("sentence"), {LabelRole::Sentence}));
+    printLine(QStringLiteral("--"));
 }
 
 std::optional<QString> Player::screenshot(const QString& file)

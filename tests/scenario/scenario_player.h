@@ -45,6 +45,7 @@ private:
     void dump() const;
     std::optional<QString> screenshot(const QString& file);
     std::optional<QString> plot(const QString& file);
+    void printCurve() const;
     void printLines(const std::string& text) const;
     void printHint(Control control) const;
     void measure(const Step& step);

@@ -48,6 +48,7 @@ constexpr BareCommand BareCommands[] = {
     {"dump", Action::Dump},
     {"focus", Action::Focus},
     {"asbuilt", Action::AsBuilt},
+    {"curve", Action::Curve},
     {"measured", Action::Measured},
     {"correct", Action::Correct},
 };

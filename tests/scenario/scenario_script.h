@@ -16,7 +16,7 @@
 namespace velunka::scenario {
 
 enum class Action {
-    Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Save, Open, Print,
+    Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Curve, Save, Open, Print,
     Measure, Measured, Correct, MeasurePlot,
 };
 

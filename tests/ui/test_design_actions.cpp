@@ -16,6 +16,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 
@@ -41,8 +42,9 @@ QString describe(QWidget* modal)
 }
 
 // Runs `action`, answering every modal window it opens: a file dialog
-// chooses `file` (or is cancelled when it is empty), a print dialog is
-// cancelled, a message box gets its OK. What opened, in order.
+// chooses `file` (or is cancelled when it is empty), a print dialog prints
+// into the PDF file `file` (or is cancelled), a message box gets its OK.
+// What opened, in order.
 QStringList answeringModals(const std::function<void()>& action, const QString& file = {})
 {
     QStringList seen;
@@ -58,6 +60,14 @@ QStringList answeringModals(const std::function<void()>& action, const QString& 
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !file.isEmpty()) {
             dialog->selectFile(file);
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own is protected
+        } else if (auto* print = qobject_cast<QPrintDialog*>(modal); print && !file.isEmpty()) {
+            // Without printers the dialog offers its PDF file only; its file name box.
+            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (name)
+                name->setText(file);
+            else
+                print->reject();
+            print->accept();
         } else if (auto* other = qobject_cast<QDialog*>(modal)) {
             other->reject();
         } else {
@@ -259,6 +269,43 @@ private slots:
                  qPrintable(seen.front()));
         QVERIFY2(seen.front().endsWith(reason), qPrintable(seen.front()));
         QCOMPARE(shownState(), before);
+    }
+
+    // A PDF file chosen in the print dialog is written as a saved design is:
+    // the page in place, or the file's message with the system's reason and
+    // nothing left in the folder.
+    void printToPdfThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");  // none when it is written
+        QTest::newRow("written") << "terv.pdf" << "";
+        QTest::newRow("in a missing folder") << "nincs/terv.pdf" << "nem írható: ";
+        QTest::newRow("below a regular file") << "fajl.txt/terv.pdf" << "nem írható: ";
+    }
+
+    void printToPdfThroughTheDialog()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        writeFile(path("fajl.txt"), "");
+        enterDesign();
+        const QStringList seen = answeringModals([this] { pressKey(Qt::Key_P, Qt::ControlModifier); }, path(name));
+        QVERIFY2(!seen.isEmpty() && seen.front() == QStringLiteral("print dialog\tTerv nyomtatása"),
+                 qPrintable(seen.join(u'\n')));
+        if (message.isEmpty()) {
+            QCOMPARE(seen.size(), 1);
+            QFile pdf(path(name));
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        } else {
+            QCOMPARE(seen.size(), 2);
+            const QString expected = QStringLiteral("message warning\tTerv nyomtatása\tA(z) „%1” fájl %2")
+                                         .arg(path(name), message);
+            QVERIFY2(seen.back().startsWith(expected) && seen.back().size() > expected.size(),
+                     qPrintable(seen.back()));
+        }
+        const QStringList left = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(left, (message.isEmpty() ? QStringList{"fajl.txt", "terv.pdf"} : QStringList{"fajl.txt"}));
     }
 
     void unwritableSave_data()

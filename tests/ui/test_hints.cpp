@@ -6,8 +6,10 @@
 #include "tests/test_main.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/form1.h"
+#include "ui/tuning_curve_window.h"
 
 #include <QtGui/QClipboard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -64,6 +66,8 @@ const QString PointHint = QStringLiteral(
     "A számított 1.875 µH ennél 2%-kal kisebb.");
 
 }  // namespace
+
+Q_DECLARE_METATYPE(velunka::NoCurve)
 
 class HintsTest : public test::WindowFixture {
     Q_OBJECT
@@ -222,6 +226,47 @@ private slots:
         QCOMPARE(form_->tuningCurve().points.front().cf, 100.0);
         QCOMPARE(form_->tuningCurve().points.back().cf, 400.0);
         QCOMPARE(widgets().box(Text1(6))->text(), QString("100"));  // the box took no key
+    }
+
+    void emptyCurveNamesWhatEmptiedIt_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<NoCurve>("reason");
+        QTest::addColumn<QString>("named");  // what the sentence names
+        QTest::newRow("no press yet") << "" << NoCurve::NoPressYet << "még nem volt számítás";
+        QTest::newRow("Törlés") << "Törlés" << NoCurve::Cleared << "„Törlés”";
+        QTest::newRow("mode switch") << "mode switch" << NoCurve::ModeSwitched << "módváltás";
+        QTest::newRow("opened design") << "open" << NoCurve::DesignOpened << "megnyitott terv";
+    }
+
+    // The open curve window follows what emptied the last press, and its
+    // sentence names it.
+    void emptyCurveNamesWhatEmptiedIt()
+    {
+        QFETCH(QString, event);
+        QFETCH(NoCurve, reason);
+        QFETCH(QString, named);
+        form_->showTuningCurve();
+        const auto* window = form_->findChild<TuningCurveWindow*>();
+        QVERIFY(window);
+        QTemporaryDir dir;
+        if (!event.isEmpty()) {
+            enterWholeRun();
+            QVERIFY(!window->curve().points.empty());
+        }
+        if (event == "Törlés") {
+            click(Command1);
+        } else if (event == "mode switch") {
+            click(Label1);
+        } else if (event == "open") {
+            const QString file = dir.filePath("terv.velunka");
+            QVERIFY(form_->saveDesign(file));
+            QVERIFY(form_->openDesign(file));
+        }
+        QVERIFY(window->curve().points.empty());
+        QCOMPARE(window->curve().emptyReason, reason);
+        const QString sentence = QString::fromStdString(CurveSentence(window->curve(), form_->decimalSeparator()));
+        QVERIFY2(sentence.startsWith("Nincs mit rajzolni: ") && sentence.contains(named), qPrintable(sentence));
     }
 };
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed design, printed to a PDF file through the function the print
-// dialog uses, read back with poppler's tools: one A4 page, its text as
-// pdftotext finds it, no raster image in it, and both pictures where the
-// page puts them as the window's own painting code draws them.
+// dialog uses, read back with poppler's tools: A4 pages, their text as
+// pdftotext finds it, in two columns and each line once, no raster image,
+// and the pictures where the page puts them as the window's own painting
+// code draws them.
+#include "model/bands.h"
 #include "tests/test_main.h"
 #include "tests/ui/pixel_checks.h"
 #include "tests/ui/window_fixture.h"
@@ -53,6 +55,44 @@ QByteArray runTool(const QString& program, const QStringList& arguments)
 QString collapsed(const QString& text)
 {
     return text.simplified();
+}
+
+// How often the text holds the line.
+qsizetype occurrences(const QString& text, const QString& line)
+{
+    return text.count(collapsed(line));
+}
+
+// The row of pdftotext's layout that holds the line, -1 for none.
+qsizetype rowOf(const QStringList& rows, const QString& line)
+{
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (collapsed(rows[row]).contains(collapsed(line)))
+            return row;
+    }
+    return -1;
+}
+
+// The first word of the PDF that pdftotext finds outside the margins of
+// its page, with its box in points; empty when every word is inside.
+QString wordOutsideTheMargins(const QString& pdf)
+{
+    constexpr double PointsPerMm = 72 / 25.4;
+    constexpr double Slack = 0.5;  // points: letters' side bearings
+    const double left = print_layout::Margin * PointsPerMm - Slack;
+    const double right = (print_layout::Page.width() - print_layout::Margin) * PointsPerMm + Slack;
+    const double bottom = print_layout::Bottom * PointsPerMm + Slack;
+    const QString boxes = QString::fromUtf8(runTool("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    int words = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes)) {
+        ++words;
+        if (match.captured(1).toDouble() < left || match.captured(2).toDouble() > right
+            || match.captured(3).toDouble() > bottom)
+            return match.captured(0);
+    }
+    return words > 0 ? QString() : QStringLiteral("no words found");
 }
 
 QRect pixelsOf(const QRectF& mm)
@@ -131,6 +171,7 @@ private:
     void enterDesign() const
     {
         typeCoilAndSpan();
+        type(Text1(8), "47");
         click(Check1);
         click(Option2);
         click(Command3);
@@ -149,6 +190,22 @@ private:
         if (qAbs(page.width() - a4.width()) > 1 || qAbs(page.height() - a4.height()) > 1)
             qWarning("the page is %d x %d pixels", page.width(), page.height());
         return page;
+    }
+
+    // The text in the window's decimal format, from the C locale's.
+    QString decimal(QString text) const { return comma() ? text.replace(u'.', u',') : text; }
+
+    // The lines of the everyday run that differ between the locales beyond
+    // the decimal mark, as the window's own scenarios show them.
+    QString inductanceLine() const
+    {
+        return comma() ? QStringLiteral("A tekercs induktivitása: 1,87 µH")
+                       : QStringLiteral("A tekercs induktivitása: 1.875 µH");
+    }
+    QString frequencySpanLine() const
+    {
+        return comma() ? QStringLiteral("A velunka átfogás: 5,51 – 9,6 MHz")
+                       : QStringLiteral("A velunka átfogás: 5.5 – 9.59 MHz");
     }
 
     // The page's text, printed now.
@@ -183,12 +240,13 @@ private slots:
         QCOMPARE(images.size(), 2);
     }
 
-    // The title, the date, the design's lines in their order, then each hint
-    // once, in the order of the boxes.
+    // The title and the date, then the design's lines in the window's two
+    // columns: each line once, down its column in the window's order.
     void textOfThePage()
     {
         enterDesign();
-        const QString text = collapsed(printedText("terv.pdf"));
+        const QString layout = printedText("terv.pdf");
+        const QString text = collapsed(layout);
         QVERIFY2(text.startsWith(QStringLiteral("Velunka számítás ")), qPrintable(text));
 
         const QRegularExpressionMatch date = QRegularExpression("^Velunka számítás (\\d{4}\\. \\d\\d\\. \\d\\d\\.) ")
@@ -198,18 +256,73 @@ private slots:
         QVERIFY(printed.isValid());
         QVERIFY(qAbs(printed.daysTo(QDate::currentDate())) <= 1);
 
-        qsizetype at = date.capturedEnd();
-        QStringList expected = form_->designSummary().split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(expected.size() > 10);
-        for (const TextBox box : TextBoxes) {
-            if (const QString hint = widget(box)->toolTip(); !hint.isEmpty() && !expected.contains(hint))
-                expected << hint;
+        const QStringList left{"Menetszám (n): 15", decimal("Huzalátmérő (d): 0.5 mm"),
+                               "Tekercstest átmérője (D): 10 mm", inductanceLine(),
+                               decimal("A tekercs hossza: 0.75 cm"), "A vezeték hossza: 47 cm"};
+        const QStringList right{"A cf kezdő kapacitása: 100 pF", "A cf vég kapacitása: 400 pF",
+                                "A c1 kapacitása: 47 pF", "Bekapcsolva: c1", "Kapacitás átfogás: 147 – 447 pF",
+                                frequencySpanLine()};
+        const QStringList rows = layout.split(u'\n');
+        for (const QStringList* column : {&left, &right}) {
+            qsizetype above = -1;
+            for (const QString& line : *column) {
+                QCOMPARE(occurrences(text, line), 1);
+                const qsizetype row = rowOf(rows, line);
+                QVERIFY2(row > above, qPrintable(line));
+                above = row;
+            }
         }
-        QVERIFY(expected.contains(widget(Text1(3))->toolTip()));
-        for (const QString& line : expected) {
-            const qsizetype found = text.indexOf(collapsed(line), at);
-            QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing after %1: %2").arg(at).arg(line)));
-            at = found + collapsed(line).size();
+        // One spelling of each unit, as the hints write it.
+        QVERIFY2(!text.contains(QStringLiteral("uH")), qPrintable(text));
+    }
+
+    void columnsSideBySide_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("turns beside cf start") << "Menetszám (n): 15" << "A cf kezdő kapacitása: 100 pF";
+        QTest::newRow("winding beside the capacitance span")
+            << "A tekercs hossza: 0.75 cm" << "Kapacitás átfogás: 147 – 447 pF";
+        QTest::newRow("wire beside the frequency span") << "A vezeték hossza: 47 cm" << "";
+    }
+
+    // The coil on the left, the capacitors and the spans on the right, on
+    // the same rows: no left-column line between the two spans.
+    void columnsSideBySide()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        enterDesign();
+        const QStringList rows = printedText("terv.pdf").split(u'\n');
+        if (right.isEmpty())
+            right = frequencySpanLine();
+        const qsizetype row = rowOf(rows, decimal(left));
+        QVERIFY2(row >= 0, qPrintable(rows.join(u'\n')));
+        QVERIFY2(collapsed(rows[row]).endsWith(decimal(right)), qPrintable(rows[row]));
+        QVERIFY(collapsed(rows[row]).startsWith(decimal(left)));
+    }
+
+    // Each hint of the last press once, the coil's two results sharing
+    // theirs, in the order of the boxes, below the design's lines and the
+    // curve. A hint printed twice fails here.
+    void hintsOnceEach()
+    {
+        enterDesign();
+        const QString text = collapsed(printedText("terv.pdf"));
+        QStringList hints;
+        for (const TextBox box : TextBoxes) {
+            if (const QString hint = collapsed(widget(box)->toolTip()); !hint.isEmpty() && !hints.contains(hint))
+                hints << hint;
+        }
+        QVERIFY(hints.contains(collapsed(widget(Text1(3))->toolTip())));
+        QVERIFY(hints.size() >= 2);
+        qsizetype at = text.indexOf(QStringLiteral("cf (pF)"));
+        QVERIFY(at > text.indexOf(frequencySpanLine()));
+        for (const QString& hint : hints) {
+            QCOMPARE(occurrences(text, hint), 1);
+            const qsizetype found = text.indexOf(hint);
+            QVERIFY2(found > at, qPrintable(hint));
+            at = found;
         }
     }
 
@@ -222,15 +335,88 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("tekercs")), qPrintable(text));
     }
 
-    // A pasted 10,000-digit text stays on its line, cut with "…".
-    void longTextIsCut()
+    void bandLine_data()
     {
-        form_->model().setText(Text1(0), std::string(10000, '7'));
-        const QString text = printedText("terv.pdf");
-        const QRegularExpressionMatch line = QRegularExpression("Menetszám +\\(n\\): (7+)(.?)\n").match(text);
-        QVERIFY2(line.hasMatch(), qPrintable(text.left(2000)));
-        QCOMPARE(line.captured(2), QStringLiteral("…"));
-        QVERIFY2(line.captured(1).size() > 20 && line.captured(1).size() < 120, qPrintable(line.captured(1)));
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("tickedBeforePress");
+        QTest::addColumn<bool>("tickedWhenPrinted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("80 m design") << 1 << true << true << "80 m: 3.5 – 3.8 MHz (terv: 3.45 – 3.85 MHz)";
+        QTest::newRow("20 m design") << 3 << true << true << "20 m: 14 – 14.35 MHz (terv: 13.75 – 14.6 MHz)";
+        QTest::newRow("off") << 3 << false << false << "";
+        QTest::newRow("ticked after the press") << 1 << false << true << "";
+        QTest::newRow("unticked after the design") << 1 << true << false << "";
+    }
+
+    // The band and its limits with the design's edges, only while the
+    // band-spread design that the last press made is on; never the band
+    // option's caption.
+    void bandLine()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, tickedBeforePress);
+        QFETCH(bool, tickedWhenPrinted);
+        QFETCH(QString, expected);
+        type(Text1(6), "10");
+        type(Text1(7), "250");
+        click(OptionOfNumber(option));
+        if (tickedBeforePress)
+            click(Check9);
+        click(Command3);
+        if (tickedWhenPrinted != tickedBeforePress)
+            click(Check9);
+        const QString text = collapsed(printedText("terv.pdf"));
+        QCOMPARE(occurrences(text, QStringLiteral("terv:")), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty())
+            QVERIFY2(text.contains(decimal(expected)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("sáv:")), qPrintable(text));
+        for (const Band& band : Bands)
+            QVERIFY2(!text.contains(collapsed(QString::fromUtf8(band.optionCaption))), qPrintable(text));
+    }
+
+    void nothingClipped_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("hintLines");
+        QTest::newRow("10,000 digits in a box") << 10000 << 0;
+        QTest::newRow("long hints on every box") << 0 << 8;
+    }
+
+    // What does not fit on one page goes on the next ones, whole: every
+    // digit of a long box text and every line of long hints is printed,
+    // once, never cut with "…", and no word stands outside the margins.
+    void nothingClipped()
+    {
+        QFETCH(int, digits);
+        QFETCH(int, hintLines);
+        QStringList planted;
+        if (digits > 0)
+            form_->model().setText(Text1(0), std::string(digits, '7'));
+        for (const TextBox box : TextBoxes) {
+            QStringList hint;
+            for (int line = 0; line < hintLines; ++line) {
+                hint << QStringLiteral("Súgó %1/%2: ").arg(QString::fromStdString(box.name())).arg(line)
+                            + QStringLiteral("hosszú sor, amely a lap szélességénél hosszabb, ").repeated(3);
+            }
+            widget(box)->setToolTip(hint.join(u'\n'));
+            planted << hint;
+        }
+        QVERIFY(PrintDesignToPdf(*form_, path("terv.pdf")));
+        const QString info = QString::fromUtf8(runTool("pdfinfo", {path("terv.pdf")}));
+        const int pages = QRegularExpression("Pages: +(\\d+)\n").match(info).captured(1).toInt();
+        QVERIFY2(pages >= 2, qPrintable(info));
+
+        const QString text = collapsed(printedText("terv.pdf"));
+        QVERIFY(!text.contains(u'…'));
+        qsizetype printedDigits = 0;
+        for (const QRegularExpressionMatch& run : QRegularExpression("7{5,}").globalMatch(text))
+            printedDigits += run.capturedLength();
+        QCOMPARE(printedDigits, qsizetype(digits));
+        for (const QString& line : planted)
+            QCOMPARE(occurrences(text, collapsed(line)), 1);
+
+        const QString outside = wordOutsideTheMargins(path("terv.pdf"));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 
     void picturesOnThePage_data()

@@ -7,6 +7,7 @@
 # the network, Medhurst's table and formula, the proposal's search written
 # out again. It shares no code with the program. Run with python3-mpmath:
 #   python3 as_built_reference.py
+import math
 from mpmath import mp, mpf, sqrt, pi, log, ellipk, ellipe, ber, bei, diff, floor, ceil
 
 mp.dps = 30
@@ -115,19 +116,31 @@ def band_values(option, cf, L_uH, c1, c2):
     f1, f2, lower, upper, L_uH = mpf(f1), mpf(f2), mpf(lower), mpf(upper), mpf(L_uH)
     lo, hi = band_range(L_uH, c1, c2, ct, cf)
     out = dict(band_f_low_MHz=lo, band_f_high_MHz=hi, band_covered=lo <= lower and hi >= upper)
-    A, B, span = Cb - ct, (f2 / f1) ** 2 * Cb - ct, mpf(cf[1] - cf[0])
-    u = sqrt(span**2 / 4 + span * A * B / (B - A)) - span / 2
-    exact_c1, exact_c2 = u - cf[0], A * u / (u - A)
-    if exact_c1 < 0 or exact_c2 < 1:
-        return out
-    best = None
-    for p1 in (floor(exact_c1), ceil(exact_c1)):
-        for p2 in (floor(exact_c2), ceil(exact_c2)):
-            lo, hi = band_range(L_uH, p1, p2, ct, cf)
-            margin = min((lower - lo) / lower, (hi - upper) / upper)
-            if best is None or margin > best[0]:
-                best = (margin, p1, p2, lo, hi)
-    _, p1, p2, lo, hi = best
+    # The proposal: every whole-pF c1 from 0 (none) to 1000 and c2 from 1
+    # to 1000 with the band's ct. Of those that cover, the smallest
+    # f_high / f_low, then fewer parts, the smaller sum, the smaller c1; when
+    # none covers, the largest margin, then the same. Searched in floating
+    # point, the chosen pair's values at 30 digits.
+    k = 1e3 / (2 * math.pi * math.sqrt(float(L_uH)))
+    flo, fup = float(lower), float(upper)
+    covering, closest = None, None
+    for p1 in range(0, 1001):
+        for p2 in range(1, 1001):
+            c_end = (cf[1] + p1) * p2 / (cf[1] + p1 + p2) + ct
+            c_start = (cf[0] + p1) * p2 / (cf[0] + p1 + p2) + ct
+            lo_f, hi_f = k / math.sqrt(c_end), k / math.sqrt(c_start)
+            parts = (p1 > 0) + 1
+            if lo_f <= flo and hi_f >= fup:
+                key = (hi_f / lo_f, parts, p1 + p2, p1)
+                if covering is None or key < covering[0]:
+                    covering = (key, p1, p2)
+            else:
+                key = (-min((flo - lo_f) / flo, (hi_f - fup) / fup), parts, p1 + p2, p1)
+                if closest is None or key < closest[0]:
+                    closest = (key, p1, p2)
+    _, p1, p2 = covering or closest
+    p1, p2 = mpf(p1), mpf(p2)
+    lo, hi = band_range(L_uH, p1, p2, ct, cf)
     out.update(proposed_c1_pF=p1, proposed_c2_pF=p2, proposed_f_low_MHz=lo, proposed_f_high_MHz=hi,
                proposed_covered=lo <= lower and hi >= upper)
     return out

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "events/design_page.h"
+
+#include "model/form_model.h"
+#include "numtext/number_text.h"
+
+#include <sstream>
+#include <utility>
+
+namespace velunka {
+
+namespace {
+
+constexpr std::string_view Dash = " – ";
+
+bool holdsMoreThanBlanks(const std::string& text)
+{
+    return text.find_first_not_of(" \t") != std::string::npos;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// A caption with one blank between its words, as a page is read.
+std::string pageCaption(const std::string& caption)
+{
+    return joined(wordsOf(caption));
+}
+
+// The words of a span row's caption without the closing "tól - ig =",
+// which the line's dash says instead.
+std::string spanCaption(const std::string& caption)
+{
+    std::vector<std::string> words = wordsOf(caption);
+    for (const std::string_view closing : {"=", "ig", "-", "tól"}) {
+        if (!words.empty() && words.back() == closing)
+            words.pop_back();
+    }
+    return joined(words);
+}
+
+double boxValue(const std::string& text)
+{
+    return LeadingNumber(NormalizeComma(text));
+}
+
+void addBoxLines(std::vector<std::string>& lines, const std::vector<SummaryBox>& boxes)
+{
+    for (SummaryBox box : boxes) {
+        if (!holdsMoreThanBlanks(box.text))
+            continue;
+        box.caption = pageCaption(box.caption);
+        box.unit = PrintedUnit(trimmed(box.unit));
+        lines.push_back(BoxLine(box));
+    }
+}
+
+// A band-spread design's network holds all three, whatever is ticked.
+std::string switchedInLine(const PageInputs& inputs)
+{
+    const bool design = inputs.bandSpreadOption.has_value();
+    std::string names;
+    for (const auto& [on, name] : {std::pair{design || inputs.c1, "c1"}, {design || inputs.c2, "c2"},
+                                   {design || inputs.ct, "ct"}}) {
+        if (on)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return "Bekapcsolva: " + (names.empty() ? std::string("nincs") : names);
+}
+
+}  // namespace
+
+std::string PrintedUnit(std::string_view unit)
+{
+    return unit == InductanceUnit ? std::string("µH") : std::string(unit);
+}
+
+std::string SpanLine(const PageSpan& span)
+{
+    std::string low = trimmed(span.left);
+    std::string high = trimmed(span.right);
+    if (low.empty() && high.empty())
+        return {};
+    std::string values;
+    if (low.empty() || high.empty()) {
+        values = low + high;
+    } else {
+        if (boxValue(high) < boxValue(low))
+            std::swap(low, high);
+        values = low + std::string(Dash) + high;
+    }
+    const std::string unit = PrintedUnit(trimmed(span.unit));
+    return spanCaption(span.caption) + ": " + values + (unit.empty() ? "" : " " + unit);
+}
+
+std::string BandLine(const Band& band, std::string_view decimalSeparator)
+{
+    const auto span = [decimalSeparator](double low, double high) {
+        return ToDisplayText(low, decimalSeparator) + std::string(Dash) + ToDisplayText(high, decimalSeparator)
+               + " MHz";
+    };
+    return std::string(band.name) + ": " + span(band.lowerLimit, band.upperLimit) + " (terv: "
+           + span(band.f1, band.f2) + ")";
+}
+
+PageColumns DesignPageColumns(const PageInputs& inputs)
+{
+    PageColumns columns;
+    addBoxLines(columns.left, inputs.coil);
+    addBoxLines(columns.right, inputs.capacitors);
+    columns.right.push_back(switchedInLine(inputs));
+    for (const PageSpan* span : {&inputs.capacitanceSpan, &inputs.frequencySpan}) {
+        if (std::string line = SpanLine(*span); !line.empty())
+            columns.right.push_back(std::move(line));
+    }
+    if (inputs.bandSpreadOption)
+        columns.below.push_back(BandLine(BandOfOption(*inputs.bandSpreadOption), inputs.decimalSeparator));
+    return columns;
+}
+
+}  // namespace velunka
