@@ -6,10 +6,8 @@
 
 namespace velunka {
 
-namespace {
-
 // One point when cf start equals cf end.
-std::vector<CurvePoint> sweep(const TankCircuit& tank)
+std::vector<CurvePoint> SweepTank(const TankCircuit& tank)
 {
     std::vector<CurvePoint> points;
     const CfRange cf = tank.cf;
@@ -22,8 +20,6 @@ std::vector<CurvePoint> sweep(const TankCircuit& tank)
     return points;
 }
 
-}  // namespace
-
 TuningCurve BuiltTuningCurve(const SolveReport& report)
 {
     TuningCurve curve;
@@ -32,7 +28,7 @@ TuningCurve BuiltTuningCurve(const SolveReport& report)
         curve.emptyReason = NoCurve::NothingBuilt;
         return curve;
     }
-    curve.points = sweep(*tank);
+    curve.points = SweepTank(*tank);
     if (curve.points.empty())
         curve.emptyReason = NoCurve::NoCapacitance;
     if (const std::optional<BandDesignReport>& design = report.bandSpread.design) {

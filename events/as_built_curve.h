@@ -4,13 +4,21 @@
 #pragma once
 
 #include "events/tuning_curve.h"
+#include "physics/tank.h"
 #include "solve/solve.h"
+
+#include <vector>
 
 namespace velunka {
 
 // Points evenly spread over cf's travel, ends included; a single point when
 // cf start equals cf end.
 inline constexpr int TuningCurvePoints = 201;
+
+// The tank's frequency at TuningCurvePoints values of cf spread evenly over
+// its travel, ends included; a value where the tank has no frequency is left
+// out.
+std::vector<CurvePoint> SweepTank(const TankCircuit& tank);
 
 // After a coil, its inductance at radio frequency with its self-capacitance
 // across the network as read; after a band-spread design, the design's

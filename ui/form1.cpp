@@ -15,6 +15,7 @@
 #include "ui/detail/clickable_label.h"
 #include "ui/detail/layout.h"
 #include "ui/measurement_window.h"
+#include "ui/parts_window.h"
 #include "ui/tuning_curve_window.h"
 
 #include <QtCore/QLocale>
@@ -55,6 +56,8 @@ constexpr HintedBoxes PressHints[] = {
 };
 constexpr QKeyCombination CopyDesignKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr QKeyCombination TuningCurveKeys = Qt::CTRL | Qt::Key_G;
+// No text box uses it.
+constexpr QKeyCombination PartsKeys = Qt::CTRL | Qt::Key_L;
 constexpr QKeyCombination MeasurementKeys = Qt::CTRL | Qt::Key_M;
 
 // The icon's PNG sizes, read by Qt's own PNG reader: a reader left to detect
@@ -160,6 +163,8 @@ void Form1::setUpDesignCopy()
     connect(shortcut, &QShortcut::activated, this, &Form1::copyDesign);
     auto* curveShortcut = new QShortcut(QKeySequence(TuningCurveKeys), this);
     connect(curveShortcut, &QShortcut::activated, this, &Form1::showTuningCurve);
+    auto* partsShortcut = new QShortcut(QKeySequence(PartsKeys), this);
+    connect(partsShortcut, &QShortcut::activated, this, &Form1::showParts);
     auto* measurementShortcut = new QShortcut(QKeySequence(MeasurementKeys), this);
     connect(measurementShortcut, &QShortcut::activated, this, &Form1::showMeasurement);
     setUpDesignFileActions();
@@ -199,6 +204,8 @@ void Form1::showPressHints()
     }
     if (tuningCurveWindow_)
         tuningCurveWindow_->setCurve(tuningCurve());
+    if (partsWindow_)
+        partsWindow_->setPress(lastPress_);
 }
 
 std::string Form1::asBuiltValues() const
@@ -225,6 +232,53 @@ void Form1::showTuningCurve()
     tuningCurveWindow_->raise();
 }
 
+void Form1::showParts()
+{
+    if (!partsWindow_) {
+        partsWindow_ = new PartsWindow(decimalSeparator_, this);
+        partsWindow_->setMeasuredTank(measuredTank_);
+        partsWindow_->setPress(lastPress_);
+        connect(partsWindow_, &PartsWindow::capacitorsWriteRequested, this, &Form1::writeCapacitors);
+        connect(partsWindow_, &PartsWindow::coilWriteRequested, this, &Form1::writeCoil);
+    }
+    partsWindow_->show();
+    partsWindow_->raise();
+}
+
+void Form1::setMeasuredTank(const std::optional<MeasuredTank>& measured)
+{
+    measuredTank_ = measured;
+    if (partsWindow_)
+        partsWindow_->setMeasuredTank(measured);
+}
+
+QStringList Form1::partsLines() const
+{
+    QStringList lines;
+    if (partsWindow_) {
+        for (const std::string& line : PartsListLines(partsWindow_->choice(), decimalSeparator_))
+            lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
+void Form1::writeCapacitors(const CapacitorProposal& proposal)
+{
+    WriteCapacitorProposal(model_, proposal);
+}
+
+// The turns go into Text1(0) in TurnsGiven mode only: the caption's click
+// switches to it first, which makes the last press stale.
+void Form1::writeCoil(const CoilProposal& coil)
+{
+    if (model_.coilMode() != TurnsGiven)
+        switchMode();
+    WriteCoilProposal(model_, coil, decimalSeparator_);
+}
+
+// The box's own menu, with the program's entries at its end: the copy,
+// saving, opening and printing the design, the tuning curve, the parts.
+
 MeasurementWindow& Form1::measurementWindowMade()
 {
     if (!measurementWindow_) {
@@ -232,6 +286,7 @@ MeasurementWindow& Form1::measurementWindowMade()
         measurementWindow_->setPress(lastPress_);
         connect(measurementWindow_, &MeasurementWindow::correctionRequested, this,
                 &Form1::applyMeasurementCorrection);
+        connect(measurementWindow_, &MeasurementWindow::measured, this, &Form1::takeMeasuredTank);
     }
     return *measurementWindow_;
 }
@@ -246,6 +301,17 @@ void Form1::showMeasurement()
 QStringList Form1::measurementLines() const
 {
     return measurementWindow_ ? measurementWindow_->measurementLines() : QStringList();
+}
+
+// A measurement that found the inductance and the stray capacitance, and
+// agrees with the values, is where the parts window's capacitor search
+// starts from.
+void Form1::takeMeasuredTank()
+{
+    const std::optional<Measurement>& measurement = measurementWindow_->measurement();
+    if (measurement && measurement->inductance && measurement->strayCapacitance && !measurement->strayDisagrees
+        && !measurement->poorFit)
+        setMeasuredTank(MeasuredTank{*measurement->inductance, *measurement->strayCapacitance});
 }
 
 // The coil first, switching CoilMode as a click on Label1 does, so that
@@ -270,7 +336,8 @@ void Form1::applyMeasurementCorrection()
 }
 
 // The box's own menu, with the program's entries at its end: the copy,
-// saving, opening and printing the design, the tuning curve, the measurement.
+// saving, opening and printing the design, the tuning curve, the parts, the
+// measurement.
 void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
 {
     QMenu* menu = box->createStandardContextMenu();
@@ -283,19 +350,24 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QAction* curve = menu->addAction(QStringLiteral("Hangolási görbe…"));
     curve->setShortcut(QKeySequence(TuningCurveKeys));
     connect(curve, &QAction::triggered, this, &Form1::showTuningCurve);
+    QAction* parts = menu->addAction(QStringLiteral("Alkatrészek…"));
+    parts->setShortcut(QKeySequence(PartsKeys));
+    connect(parts, &QAction::triggered, this, &Form1::showParts);
     QAction* measurement = menu->addAction(QStringLiteral("Mérés…"));
     measurement->setShortcut(QKeySequence(MeasurementKeys));
     connect(measurement, &QAction::triggered, this, &Form1::showMeasurement);
     menu->popup(box->mapToGlobal(position));
 }
 
-// The boxes and choices, then what the last press describes as built, then
-// the measurement.
+// The boxes and choices, what the last press describes as built, the parts
+// chosen in the parts window, then the measurement.
 void Form1::copyDesign()
 {
     QString copy = designSummary();
     if (lastPress_)
         copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, decimalSeparator_));
+    if (const QStringList parts = partsLines(); !parts.isEmpty())
+        copy += QStringLiteral("Javasolt alkatrészek:\n") + parts.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (measurementWindow_ && measurementWindow_->measurement())
         copy += QString::fromStdString(MeasurementCopyText(*measurementWindow_->measurement(),
                                                            measurementWindow_->context().bandOption,

@@ -4,12 +4,14 @@
 // once and passes the click events to the handlers of events/events.h.
 #pragma once
 
+#include "events/parts_proposals.h"
 #include "events/tuning_curve.h"
 #include "model/form_model.h"
 #include "solve/solve.h"
 #include "ui/control_widgets.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
@@ -26,6 +28,7 @@ class QPoint;
 namespace velunka {
 
 class Form1;
+class PartsWindow;
 class MeasurementWindow;
 class TuningCurveWindow;
 
@@ -67,6 +70,16 @@ public:
     TuningCurve tuningCurve() const;
     // "Hangolási görbe…": opens the tuning curve's window, or raises it.
     void showTuningCurve();
+    // "Alkatrészek…": opens the window of parts to buy for the last press,
+    // or raises it; nothing before it was first opened.
+    void showParts();
+    PartsWindow* partsWindow() const { return partsWindow_; }
+    // A tank measured on the bench, whose inductance and stray capacitance
+    // the capacitor search then starts from; nothing forgets it.
+    void setMeasuredTank(const std::optional<MeasuredTank>& measured);
+    // The parts list of the proposals chosen in that window, one line per
+    // part, for the copy and the printed page; empty until it was opened.
+    QStringList partsLines() const;
     // "Mérés…" (Ctrl+M): opens the measurement's window, or raises it; the
     // window itself, nothing before it was first opened.
     void showMeasurement();
@@ -110,8 +123,12 @@ private:
     void showPressHints();
     void showResultMenu(QLineEdit* box, const QPoint& position);
     void copyDesign();
+    // "Beírás a főablakba" of the parts window: into the boxes, no press.
+    void writeCapacitors(const CapacitorProposal& proposal);
+    void writeCoil(const CoilProposal& coil);
     // "Beírás a főablakba" of the measurement's window.
     void applyMeasurementCorrection();
+    void takeMeasuredTank();
     MeasurementWindow& measurementWindowMade();
     // Saving, opening and printing the design (design_file_actions.cpp).
     void setUpDesignFileActions();
@@ -128,6 +145,8 @@ private:
     std::optional<SolveReport> lastPress_;
     NoCurve whyNoPress_ = NoCurve::NoPressYet;  // what made the last press stale
     TuningCurveWindow* tuningCurveWindow_ = nullptr;  // made when first shown
+    PartsWindow* partsWindow_ = nullptr;              // made when first shown
+    std::optional<MeasuredTank> measuredTank_;
     MeasurementWindow* measurementWindow_ = nullptr;  // made when first shown
 };
 

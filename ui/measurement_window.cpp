@@ -288,6 +288,7 @@ void MeasurementWindow::measure()
     sweep_ = std::move(read);
     showStatus({}, false);
     showMeasurement();
+    emit measured();
 }
 
 QString MeasurementWindow::status() const

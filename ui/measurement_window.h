@@ -77,6 +77,8 @@ public:
 signals:
     // "Beírás a főablakba" was pressed with a measurement shown.
     void correctionRequested();
+    // "Számítás" (or a press of "Megoldás") took a measurement.
+    void measured();
 
 private:
     QWidget* buildEntries();

@@ -4,6 +4,7 @@
 #include "model/colour_text.h"
 #include "ui/form1.h"
 #include "ui/measurement_window.h"
+#include "ui/parts_window.h"
 #include "ui/print_design.h"
 #include "ui/tuning_curve_window.h"
 
@@ -21,6 +22,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QTableWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,6 +168,22 @@ std::optional<QString> Player::run(const Step& step)
     case Action::Print:
         act([&] { window_.printDesignToPdf(step.argument); });
         break;
+    case Action::Parts:
+        act([&] { setParts(step); });
+        break;
+    case Action::Proposals:
+        printLines(ProposalListing(partsWindow().capacitors().value_or(CapacitorSearchResult{})));
+        break;
+    case Action::Coils:
+        if (!step.numbers.empty())
+            act([&] { partsWindow().setSrfFactor(step.numbers.front()); });
+        printLines(CoilListing(partsWindow().coils().value_or(CoilSearchResult{})));
+        break;
+    case Action::PartsNotes:
+        printPartsNotes();
+        break;
+    case Action::WriteBack:
+        return writeBack(step);
     case Action::Measure:
         measure(step);
         break;
@@ -180,6 +198,10 @@ std::optional<QString> Player::run(const Step& step)
         break;
     case Action::MeasurePlot:
         return measurePlot(step.argument);
+    case Action::PartsScreenshot:
+        if (!partsWindow().grab().save(step.argument, "PNG"))
+            return QStringLiteral("cannot write the screenshot \"%1\"").arg(step.argument);
+        break;
     }
     return std::exchange(failure_, std::nullopt);
 }
@@ -317,6 +339,60 @@ void Player::printHint(Control control) const
 {
     const QWidget* widget = window_.widgets().widget(control);
     printLines(widget ? widget->toolTip().toStdString() : std::string());
+}
+
+// The parts window, opened as Ctrl+L opens it when it is not open yet.
+PartsWindow& Player::partsWindow()
+{
+    if (!window_.partsWindow()) {
+        act([this] { window_.showParts(); });
+    }
+    return *window_.partsWindow();
+}
+
+void Player::setParts(const Step& step)
+{
+    const std::pair<const char*, PartSeries> series[] = {
+        {"pF", PartSeries::WholePf}, {"E6", PartSeries::E6}, {"E12", PartSeries::E12}, {"E24", PartSeries::E24}};
+    PartSeries chosen = PartSeries::E12;
+    for (const auto& [name, value] : series) {
+        if (step.argument == QLatin1String(name))
+            chosen = value;
+    }
+    const std::vector<double>& n = step.numbers;
+    partsWindow().setCapacitorSettings(chosen, n[0], static_cast<int>(n[1]), n[2], n[3],
+                                       n.size() > 4 ? std::optional<double>(n[4]) : std::nullopt);
+}
+
+// The capacitors' note, the coils' note and the last write-back's, one
+// line each (a note's own line breaks as " / "), then "--".
+void Player::printPartsNotes()
+{
+    PartsWindow& parts = partsWindow();
+    for (QString note : {parts.capacitorNote(), parts.coilNote(), parts.writeNote()})
+        printLine(note.replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+    printLine(QStringLiteral("--"));
+}
+
+// Clicks the row in its table, then its "Beírás a főablakba".
+std::optional<QString> Player::writeBack(const Step& step)
+{
+    PartsWindow& parts = partsWindow();
+    const bool coil = step.argument == QLatin1String("coil");
+    const int row = static_cast<int>(step.numbers.front()) - 1;
+    const std::size_t shown = coil ? parts.coils().value_or(CoilSearchResult{}).best.size()
+                                   : parts.capacitors().value_or(CapacitorSearchResult{}).best.size();
+    if (static_cast<std::size_t>(row) >= shown)
+        return QStringLiteral("the parts window shows no %1 in row %2").arg(step.argument).arg(row + 1);
+    auto* table = parts.findChild<QTableWidget*>(coil ? QStringLiteral("coils") : QStringLiteral("capacitors"));
+    act([&] {
+        if (table) {
+            const QRect cell = table->visualRect(table->model()->index(row, 0));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        }
+        click(coil ? parts.writeCoilButton() : parts.writeCapacitorsButton());
+    });
+    return std::exchange(failure_, std::nullopt);
 }
 
 // The ways of `measure` and the entries its values go into, in order.

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace velunka {
 class Form1;
+class PartsWindow;
 }
 
 namespace velunka::scenario {
@@ -48,6 +49,10 @@ private:
     void printCurve() const;
     void printLines(const std::string& text) const;
     void printHint(Control control) const;
+    PartsWindow& partsWindow();
+    void setParts(const Step& step);
+    void printPartsNotes();
+    std::optional<QString> writeBack(const Step& step);
     void measure(const Step& step);
     void correct();
     std::optional<QString> measurePlot(const QString& file);

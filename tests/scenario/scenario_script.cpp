@@ -2,8 +2,12 @@
 #include "tests/scenario/scenario_script.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include <variant>
 
@@ -36,37 +40,9 @@ constexpr FileCommand FileCommands[] = {
     {"save", Action::Save},
     {"open", Action::Open},
     {"print", Action::Print},
+    {"partsshot", Action::PartsScreenshot},
     {"measureplot", Action::MeasurePlot},
 };
-
-// The commands without an argument.
-struct BareCommand {
-    const char* name;
-    Action action;
-};
-constexpr BareCommand BareCommands[] = {
-    {"dump", Action::Dump},
-    {"focus", Action::Focus},
-    {"asbuilt", Action::AsBuilt},
-    {"curve", Action::Curve},
-    {"measured", Action::Measured},
-    {"correct", Action::Correct},
-};
-
-// The ways of `measure`: how many values each takes after its name.
-struct MeasureWay {
-    const char* name;
-    qsizetype fewest;
-    qsizetype most;
-    const char* usage;
-};
-constexpr MeasureWay MeasureWays[] = {
-    {"tank", 4, 4, "measure tank FA FB CA CB"},
-    {"coil", 2, 4, "measure coil C1 F1 [C2 F2]"},
-    {"lcr", 2, 2, "measure lcr L FKHZ"},
-    {"sweep", 2, 2, "measure sweep FILE coil|tank-start|tank-end|loop"},
-};
-constexpr const char* SweepTargets[] = {"coil", "tank-start", "tank-end", "loop"};
 
 // One line's step, or what is wrong with the line.
 using Parsed = std::variant<Step, QString>;
@@ -118,6 +94,92 @@ Parsed parseKey(const QString& name)
     return QStringLiteral("unknown key %1 (Tab, Backtab, Return, Escape, Space, Alt+N or Alt+D)").arg(quoted(name));
 }
 
+// The blank-separated numbers of a command, each of them ≥ 0; nothing
+// when one is no number.
+std::optional<std::vector<double>> numbersOf(const QStringList& words)
+{
+    std::vector<double> numbers;
+    for (const QString& word : words) {
+        bool ok = false;
+        const double value = word.toDouble(&ok);  // always with a decimal point
+        if (!ok || !(value >= 0) || !std::isfinite(value))
+            return std::nullopt;
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+// "parts SERIES TOL PARALLEL CTMIN CTMAX [STRAY]"
+Parsed parseParts(const QString& argument)
+{
+    const QString usage = QStringLiteral("parts needs SERIES (pF, E6, E12 or E24) TOL PARALLEL CTMIN CTMAX [STRAY]");
+    QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 5 || words.size() > 6)
+        return usage;
+    const QStringList series{QStringLiteral("pF"), QStringLiteral("E6"), QStringLiteral("E12"), QStringLiteral("E24")};
+    if (!series.contains(words.front()))
+        return QStringLiteral("unknown series %1 (pF, E6, E12 or E24)").arg(quoted(words.front()));
+    Step step;
+    step.action = Action::Parts;
+    step.argument = words.takeFirst();
+    const std::optional<std::vector<double>> numbers = numbersOf(words);
+    if (!numbers)
+        return usage;
+    step.numbers = *numbers;
+    const double tolerance = step.numbers[0];
+    if (tolerance != 0 && tolerance != 1 && tolerance != 2 && tolerance != 5 && tolerance != 10)
+        return QStringLiteral("tolerance must be 0, 1, 2, 5 or 10 per cent");
+    if (step.numbers[1] != 1 && step.numbers[1] != 2)
+        return QStringLiteral("PARALLEL must be 1 or 2");
+    return step;
+}
+
+// "coils [K]"
+Parsed parseCoils(const QString& argument)
+{
+    Step step;
+    step.action = Action::Coils;
+    if (argument.isEmpty())
+        return step;
+    const std::optional<std::vector<double>> k = numbersOf({argument});
+    if (!k || !(k->front() > 0))
+        return QStringLiteral("coils takes one factor K above 0");
+    step.numbers = *k;
+    return step;
+}
+
+// "writeback proposal N" or "writeback coil N"
+Parsed parseWriteBack(const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString usage = QStringLiteral("writeback needs \"proposal\" or \"coil\" and a row from 1 to 3");
+    if (words.size() != 2 || (words[0] != QLatin1String("proposal") && words[0] != QLatin1String("coil")))
+        return usage;
+    const std::optional<std::vector<double>> row = numbersOf({words[1]});
+    if (!row || (row->front() != 1 && row->front() != 2 && row->front() != 3))
+        return usage;
+    Step step;
+    step.action = Action::WriteBack;
+    step.argument = words[0];
+    step.numbers = *row;
+    return step;
+}
+
+// The ways of `measure`: how many values each takes after its name.
+struct MeasureWay {
+    const char* name;
+    qsizetype fewest;
+    qsizetype most;
+    const char* usage;
+};
+constexpr MeasureWay MeasureWays[] = {
+    {"tank", 4, 4, "measure tank FA FB CA CB"},
+    {"coil", 2, 4, "measure coil C1 F1 [C2 F2]"},
+    {"lcr", 2, 2, "measure lcr L FKHZ"},
+    {"sweep", 2, 2, "measure sweep FILE coil|tank-start|tank-end|loop"},
+};
+constexpr const char* SweepTargets[] = {"coil", "tank-start", "tank-end", "loop"};
+
 // "measure WAY VALUE...": the values go into the window's entries as they
 // are, so that the window, not the script, judges them.
 Parsed parseMeasure(const QString& argument)
@@ -149,17 +211,13 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
     const bool hasArgument = blank >= 0;
     const QString argument = hasArgument ? line.mid(blank + 1) : QString();
 
-    for (const BareCommand& bare : BareCommands) {
-        if (command == QLatin1String(bare.name)) {
-            if (hasArgument)
-                return QStringLiteral("%1 takes no argument").arg(command);
-            Step step;
-            step.action = bare.action;
-            return step;
-        }
+    if (command == QLatin1String("dump") || command == QLatin1String("focus")) {
+        if (hasArgument)
+            return QStringLiteral("%1 takes no argument").arg(command);
+        Step step;
+        step.action = command == QLatin1String("dump") ? Action::Dump : Action::Focus;
+        return step;
     }
-    if (command == QLatin1String("measure"))
-        return parseMeasure(argument);
     if (command == QLatin1String("type"))
         return parseType(argument, kindOf);
     if (command == QLatin1String("click")) {
@@ -179,6 +237,32 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
             Step step;
             step.action = file.action;
             step.argument = argument;
+            return step;
+        }
+    }
+    if (command == QLatin1String("asbuilt") || command == QLatin1String("curve")) {
+        if (hasArgument)
+            return QStringLiteral("%1 takes no argument").arg(command);
+        Step step;
+        step.action = command == QLatin1String("asbuilt") ? Action::AsBuilt : Action::Curve;
+        return step;
+    }
+    if (command == QLatin1String("parts"))
+        return parseParts(argument);
+    if (command == QLatin1String("coils"))
+        return parseCoils(argument);
+    if (command == QLatin1String("writeback"))
+        return parseWriteBack(argument);
+    if (command == QLatin1String("measure"))
+        return parseMeasure(argument);
+    for (const auto& [name, action] :
+         {std::pair{"proposals", Action::Proposals}, std::pair{"partsnotes", Action::PartsNotes},
+          std::pair{"measured", Action::Measured}, std::pair{"correct", Action::Correct}}) {
+        if (command == QLatin1String(name)) {
+            if (hasArgument)
+                return QStringLiteral("%1 takes no argument").arg(command);
+            Step step;
+            step.action = action;
             return step;
         }
     }

@@ -17,6 +17,14 @@ namespace velunka::scenario {
 
 enum class Action {
     Type, Click, Key, Focus, Dump, Screenshot, AsBuilt, Hint, Plot, Curve, Save, Open, Print,
+    // The parts window, opened as Ctrl+L opens it where needed:
+    // "parts SERIES TOL PARALLEL CTMIN CTMAX [STRAY]" sets its capacitor
+    // search; "proposals" and "coils [K]" (K the self-resonance factor)
+    // print its tables' rows as the listings of events/parts_proposals.h,
+    // then "--"; "partsnotes" its three notes; "writeback proposal N" and
+    // "writeback coil N" click a row and its "Beírás a főablakba";
+    // "partsshot FILE" saves the window's picture.
+    Parts, Proposals, Coils, PartsNotes, WriteBack, PartsScreenshot,
     Measure, Measured, Correct, MeasurePlot,
 };
 
@@ -27,6 +35,10 @@ struct Step {
                        // measureplot; measure's way: tank, coil, lcr or sweep
     QString text;      // what type puts into its box
     QKeyCombination keys;  // what key presses
+    // parts: the series (pF, E6, E12, E24), then TOL PARALLEL CTMIN CTMAX
+    // and STRAY when given; coils: K when given; writeback: the table
+    // ("proposal" or "coil") in argument and the row (1 to 3).
+    std::vector<double> numbers;
     QStringList values;    // measure's values, with a point; a sweep's file, then what it measured
 };
 

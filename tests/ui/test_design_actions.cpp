@@ -145,20 +145,21 @@ private slots:
         WindowFixture::init();
     }
 
-    // After "Terv másolása" and before the tuning curve and the measurement,
-    // each with its shortcut.
+    // After "Terv másolása" and before the tuning curve, the parts and the
+    // measurement, each with its shortcut.
     void menuEntries()
     {
         QMenu* menu = openContextMenu(Text4);
         QVERIFY(menu);
         QStringList entries;
         const QList<QAction*> actions = menu->actions();
-        for (QAction* action : actions.mid(actions.size() - 6))
+        for (QAction* action : actions.mid(actions.size() - 7))
             entries << action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(entries, QStringList({"Terv másolása\tCtrl+Shift+C", "Terv mentése…\tCtrl+S",
                                        "Terv megnyitása…\tCtrl+O", "Terv nyomtatása…\tCtrl+P",
-                                       "Hangolási görbe…\tCtrl+G", "Mérés…\tCtrl+M"}));
-        QAction* save = actions.at(actions.size() - 5);
+                                       "Hangolási görbe…\tCtrl+G", "Alkatrészek…\tCtrl+L",
+                                       "Mérés…\tCtrl+M"}));
+        QAction* save = actions.at(actions.size() - 6);
         QCOMPARE(answeringModals([save] { save->trigger(); }),
                  QStringList{"file dialog\tTerv mentése\tVelunka terv (*.velunka)"});
         menu->close();

@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "events/parts_proposals.h"
+
+#include "events/as_built_curve.h"
+#include "events/detail/hint_numbers.h"
+#include "model/bands.h"
+#include "numtext/number_text.h"
+#include "physics/tank.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace velunka {
+
+namespace {
+
+// The value with a fixed number of decimals and the window's separator.
+std::string fixed(double value, int decimals, std::string_view separator)
+{
+    if (std::round(value * std::pow(10.0, decimals)) == 0)
+        value = 0;  // no "-0,0" for a value that rounds to zero
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (const std::size_t mark = text.find('.'); mark != std::string::npos)
+        text.replace(mark, 1, separator);
+    return text;
+}
+
+// For the scenario driver: "." and 9 significant digits, as the as-built
+// listing writes them.
+std::string listed(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
+    return {buffer, result.ptr};
+}
+
+std::string listedParts(const std::vector<double>& parts)
+{
+    if (parts.empty())
+        return "0";
+    std::string text;
+    for (const double part : parts)
+        text += (text.empty() ? "" : "+") + listed(part);
+    return text;
+}
+
+std::string_view yesNo(bool flag)
+{
+    return flag ? "yes" : "no";
+}
+
+std::string_view igenNem(bool flag)
+{
+    return flag ? "igen" : "nem";
+}
+
+// A part's value as the series names it: 6,8 or 150, no trailing zeros.
+std::string partValue(double value, std::string_view separator)
+{
+    return ToDisplayText(std::round(value * 10) / 10, separator);
+}
+
+std::string pointText(double value)
+{
+    return ToDisplayText(value, ".");
+}
+
+}  // namespace
+
+std::optional<PartsDesign> PartsDesignOf(const SolveReport& report)
+{
+    const std::optional<BandDesignReport>& design = report.bandSpread.design;
+    if (!design)
+        return std::nullopt;
+    return PartsDesign{design->option, report.network.cf, design->inductance};
+}
+
+std::optional<CoilSearchSettings> CoilSearchOf(const SolveReport& report, double srfFactor)
+{
+    CoilSearchSettings settings;
+    settings.srfFactor = srfFactor;
+    if (const std::optional<PartsDesign> design = PartsDesignOf(report)) {
+        const Band& band = BandOfOption(design->option);
+        settings.inductance = design->inductance;
+        settings.fLow = band.lowerLimit;
+        settings.fHigh = band.upperLimit;
+    } else {
+        const std::optional<CoilReport> coil = DescribedCoil(report);
+        const std::optional<TankCircuit> tank = BuiltTank(report);
+        if (!coil || !tank)
+            return std::nullopt;
+        const TankRange range = TuningRange(*tank);
+        if (!range.low || !range.high)
+            return std::nullopt;
+        settings.inductance = coil->inductance;
+        settings.fLow = std::min(*range.low, *range.high);
+        settings.fHigh = std::max(*range.low, *range.high);
+        settings.typedFormerMm = coil->formerDiameter * 10;
+        settings.typedWireMm = coil->wireDiameter;
+    }
+    if (!(settings.inductance > 0 && std::isfinite(settings.inductance)))
+        return std::nullopt;
+    return settings;
+}
+
+CapacitorSearchSettings CapacitorDefaultsOf(const PartsDesign& design, const CoilSearchResult& coils,
+                                            const std::optional<MeasuredTank>& measured)
+{
+    const Band& band = BandOfOption(design.option);
+    if (measured)
+        return DefaultCapacitorSearch(band, measured->inductance, measured->stray);
+    // In hundredths of a pF, as the window's box shows it.
+    const double stray = coils.best.empty() ? 0 : RoundToHundredths(coils.best.front().selfCapacitance);
+    return DefaultCapacitorSearch(band, design.inductance, stray);
+}
+
+std::string_view SeriesName(PartSeries series)
+{
+    switch (series) {
+    case PartSeries::WholePf: return "egész pF";
+    case PartSeries::E6: return "E6";
+    case PartSeries::E12: return "E12";
+    case PartSeries::E24: return "E24";
+    }
+    return {};
+}
+
+std::string ToleranceText(double tolerancePercent, std::string_view decimalSeparator)
+{
+    if (tolerancePercent <= 0)
+        return "0%";
+    return "±" + ToDisplayText(tolerancePercent, decimalSeparator) + "%";
+}
+
+std::string PartsText(const std::vector<double>& parts, std::string_view decimalSeparator)
+{
+    if (parts.empty())
+        return "nincs";
+    std::string text;
+    for (const double part : parts)
+        text += (text.empty() ? "" : " + ") + partValue(part, decimalSeparator);
+    return text + " pF";
+}
+
+std::array<std::string, CapacitorColumns> CapacitorRow(const CapacitorProposal& proposal,
+                                                       std::string_view decimalSeparator)
+{
+    const std::string_view sep = decimalSeparator;
+    return {PartsText(proposal.c1Parts, sep),
+            PartsText(proposal.c2Parts, sep),
+            fixed(proposal.ct, 1, sep) + " pF",
+            fixed(proposal.fLow, 3, sep) + " – " + fixed(proposal.fHigh, 3, sep) + " MHz",
+            fixed(proposal.worstMargin * 100, 3, sep) + "%",
+            std::string(igenNem(proposal.covers))};
+}
+
+std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::string_view decimalSeparator)
+{
+    const std::string_view sep = decimalSeparator;
+    return {ToDisplayText(coil.formerMm, sep) + " mm",
+            ToDisplayText(coil.wireMm, sep) + " mm",
+            fixed(coil.turns, 1, sep),
+            fixed(coil.lengthMm, 1, sep) + " mm",
+            fixed(coil.wireCm, 1, sep) + " cm",
+            fixed(coil.q, 0, sep),
+            fixed(coil.selfResonance, 1, sep) + " MHz",
+            std::string(igenNem(coil.passes))};
+}
+
+std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::string_view decimalSeparator)
+{
+    const std::string none = "Egyik javaslat sem fedi le a sávot minden tűrés mellett: ";
+    switch (result.obstacle) {
+    case CoverageObstacle::None:
+        return {};
+    case CoverageObstacle::CfStartTooLarge:
+        if (result.reachableCfStart) {
+            return none + "a cf kezdő kapacitása magában is túl nagy a sávhoz; a sáv legfeljebb "
+                   + fixed(*result.reachableCfStart, 1, decimalSeparator) + " pF-os cf-kezdettel érhető el.";
+        }
+        return none + "a cf kezdő kapacitása magában is túl nagy a sávhoz.";
+    case CoverageObstacle::CfTravelTooShort:
+        return none + "a cf útja túl rövid, semmilyen c1 és c2 mellett sem fogja át a sávot.";
+    case CoverageObstacle::TrimmerRange:
+        return none + "a trimmer tartománya szűk vagy rossz helyen van; más tartományú trimmerrel menne.";
+    case CoverageObstacle::Tolerance:
+        return none + "névleges értékekkel menne, de a tűrés szélesebb, mint amennyi helyet a sáv hagy.";
+    case CoverageObstacle::SeriesSteps:
+        return none + "a sorozat két lépése közötti értékekkel menne; sűrűbb sorozattal vagy két "
+                      "alkatrésszel próbálja.";
+    }
+    return {};
+}
+
+std::string CoilConstraintText(const CoilSearchResult& result, const CoilSearchSettings& settings,
+                               std::string_view decimalSeparator)
+{
+    const std::string none = "Egyik tekercs sem felel meg: ";
+    const std::string marked = " Az alábbi három e feltétel nélkül a legjobb, megjelölve.";
+    const std::string srf = "a saját rezonancia a legmagasabb frekvencia ("
+                            + ToDisplayText(hint::roundSignificant(settings.fHigh, 4), decimalSeparator) + " MHz) "
+                            + ToDisplayText(settings.srfFactor, decimalSeparator) + "-szorosa alatt marad";
+    switch (result.stoppedBy) {
+    case CoilConstraint::None:
+        return {};
+    case CoilConstraint::SelfResonance:
+        return none + srf + "." + marked;
+    case CoilConstraint::LengthToDiameter:
+        return none + "a tekercs hossza és átmérője aránya (l/D) kívül esik a "
+               + fixed(MinLengthToDiameter, 1, decimalSeparator) + " – "
+               + fixed(MaxLengthToDiameter, 1, decimalSeparator) + " tartományon." + marked;
+    case CoilConstraint::Both:
+        return none + "mindegyik vagy az l/D arányon (" + fixed(MinLengthToDiameter, 1, decimalSeparator) + " – "
+               + fixed(MaxLengthToDiameter, 1, decimalSeparator) + "), vagy a saját rezonancián bukik el: " + srf
+               + "." + marked;
+    case CoilConstraint::NoCoil:
+        return "Egyik csévetest és huzal sem adja ki ezt az induktivitást.";
+    }
+    return {};
+}
+
+ToleranceSpread SpreadOf(const CapacitorProposal& proposal, const PartsDesign& design,
+                         const CapacitorSearchSettings& settings)
+{
+    const auto curveAt = [&](const ToleranceCorner& corner) {
+        return SweepTank(ProposalTank(corner.c1, corner.c2, corner.ct, design.cf, settings));
+    };
+    const Band& band = BandOfOption(design.option);
+    const ToleranceCorner& worst = *std::ranges::min_element(
+        proposal.corners, [](const ToleranceCorner& a, const ToleranceCorner& b) { return a.margin < b.margin; });
+    return {curveAt(proposal.corners[4]), curveAt(proposal.corners[0]), curveAt(proposal.corners[8]), curveAt(worst),
+            FrequencyRange{band.lowerLimit, band.upperLimit}};
+}
+
+std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_view decimalSeparator)
+{
+    const std::string_view sep = decimalSeparator;
+    std::vector<std::string> lines;
+    if (const std::optional<CapacitorProposal>& chosen = choice.capacitors) {
+        const std::string kind = std::string(", ") + std::string(SeriesName(choice.settings.series)) + ", "
+                                 + ToleranceText(choice.settings.tolerancePercent, sep);
+        const auto capacitor = [&](std::string_view name, const std::vector<double>& parts) {
+            return std::string(name) + ": " + PartsText(parts, sep) + (parts.empty() ? "" : kind);
+        };
+        lines.push_back(capacitor("c1", chosen->c1Parts));
+        lines.push_back(capacitor("c2", chosen->c2Parts));
+        lines.push_back("ct: trimmer " + fixed(choice.settings.ctMin, 1, sep) + " – "
+                        + fixed(choice.settings.ctMax, 1, sep) + " pF, beállítva " + fixed(chosen->ct, 1, sep)
+                        + " pF-ra");
+    }
+    if (const std::optional<CoilProposal>& coil = choice.coil) {
+        lines.push_back("Tekercs: " + ToDisplayText(coil->formerMm, sep) + " mm-es csévetest, "
+                        + ToDisplayText(coil->wireMm, sep) + " mm-es zománchuzal, " + fixed(coil->turns, 1, sep)
+                        + " menet szorosan, levágandó huzal " + fixed(coil->wireCm, 1, sep)
+                        + " cm (benne 2 × 5 cm kivezetés)");
+    }
+    return lines;
+}
+
+std::string ProposalListing(const CapacitorSearchResult& result)
+{
+    std::string text;
+    int rank = 0;
+    for (const CapacitorProposal& p : result.best) {
+        const std::string fields[] = {std::to_string(++rank), listedParts(p.c1Parts), listedParts(p.c2Parts),
+                                      listed(p.c1), listed(p.c2), listed(p.ct), listed(p.fLow), listed(p.fHigh),
+                                      listed(p.worstMargin * 100), std::string(yesNo(p.covers))};
+        for (const std::string& field : fields)
+            text += (&field == fields ? "" : "\t") + field;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string CoilListing(const CoilSearchResult& result)
+{
+    std::string text;
+    int rank = 0;
+    for (const CoilProposal& c : result.best) {
+        const std::string fields[] = {std::to_string(++rank), listed(c.formerMm), listed(c.wireMm),
+                                      listed(c.turns), listed(c.lengthMm), listed(c.wireCm), listed(c.q),
+                                      listed(c.selfResonance), std::string(yesNo(c.passes))};
+        for (const std::string& field : fields)
+            text += (&field == fields ? "" : "\t") + field;
+        text += '\n';
+    }
+    return text;
+}
+
+void WriteCapacitorProposal(FormModel& form, const CapacitorProposal& proposal)
+{
+    form.setText(Text1(8), pointText(proposal.c1));
+    form.setText(Text1(9), pointText(proposal.c2));
+    form.setText(Text1(10), pointText(std::round(proposal.ct * 10) / 10));
+    form.setCheck(Check1, true);
+    form.setCheck(Check2, true);
+    form.setCheck(Check3, true);
+    form.setCheck(Check9, false);
+}
+
+void WriteCoilProposal(FormModel& form, const CoilProposal& coil, std::string_view decimalSeparator)
+{
+    form.setText(Text1(0), ToDisplayText(std::round(coil.turns * 10) / 10, decimalSeparator));
+    form.setText(Text1(1), ToDisplayText(coil.wireMm, decimalSeparator));
+    form.setText(Text1(2), ToDisplayText(coil.formerMm, decimalSeparator));
+}
+
+}  // namespace velunka
