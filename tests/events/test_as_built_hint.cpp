@@ -11,30 +11,11 @@
 #include "tests/test_main.h"
 
 using namespace velunka;
+using velunka::test::BandDesignRun;
+using velunka::test::CoilRun;
 using velunka::test::Press;
 
 namespace {
-
-// The run of 15 turns of 0,5 mm on 10 mm with cf 100 to 400 pF, nothing
-// ticked; `cfStart` and `cfEnd` as typed.
-SolveReport coilRun(Press& press, const QString& cfStart = "100", const QString& cfEnd = "400")
-{
-    press.typeShown(Text1(0), "15");
-    press.typeShown(Text1(1), "0,5");
-    press.typeShown(Text1(2), "10");
-    press.type(Text1(6), cfStart);
-    press.type(Text1(7), cfEnd);
-    return OnSolve(press.form, press.window, press.separator);
-}
-
-SolveReport design(Press& press, int option)
-{
-    press.form.setCheck(Check9, true);
-    press.form.selectOption(option);
-    press.type(Text1(6), "10");
-    press.type(Text1(7), "250");
-    return OnSolve(press.form, press.window, press.separator);
-}
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -91,7 +72,7 @@ void TestAsBuiltHint::coilTooltip()
     QFETCH(QString, separator);
     QFETCH(QString, tooltip);
     Press press(separator.toStdString());
-    QCOMPARE(q(CoilTooltip(coilRun(press), press.separator)), tooltip);
+    QCOMPARE(q(CoilTooltip(CoilRun(press), press.separator)), tooltip);
 }
 
 // 100 turns of 0,1 mm on 30 mm with cf 1 to 10 pF: 1,76 pF of its own
@@ -100,17 +81,14 @@ void TestAsBuiltHint::coilTooltip()
 void TestAsBuiltHint::selfResonanceWarning()
 {
     Press press(",");
-    press.typeShown(Text1(0), "100");
-    press.typeShown(Text1(1), "0,1");
-    press.typeShown(Text1(2), "30");
-    press.type(Text1(6), "1");
-    press.type(Text1(7), "10");
-    const QString tooltip = q(CoilTooltip(OnSolve(press.form, press.window, press.separator), ","));
+    press.typeCoil("100", "0,1", "30");
+    press.typeCf("1", "10");
+    const QString tooltip = q(CoilTooltip(press.onSolve(), ","));
     QVERIFY2(tooltip.endsWith("Saját kapacitás: 1,76 pF, saját rezonancia: 6,141 MHz.\n"
                               "Figyelem: a felső frekvencia (4,905 MHz) a saját rezonancia harmadánál nagyobb, "
                               "itt a tekercs már nem tiszta induktivitás."),
              qPrintable(tooltip));
-    QVERIFY(!q(CoilTooltip(coilRun(press), ",")).contains("Figyelem"));
+    QVERIFY(!q(CoilTooltip(CoilRun(press), ",")).contains("Figyelem"));
 }
 
 void TestAsBuiltHint::tuningRange_data()
@@ -136,7 +114,7 @@ void TestAsBuiltHint::tuningRange()
     QFETCH(QString, tooltip);
     Press press(",");
     press.form.setCheck(Check9, bandSpreadTicked);
-    QCOMPARE(q(TuningRangeTooltip(coilRun(press, cfStart, cfEnd), ",")), tooltip);
+    QCOMPARE(q(TuningRangeTooltip(CoilRun(press, cfStart, cfEnd), ",")), tooltip);
 }
 
 // After a design, Text1(8), Text1(9), Text3 and Text4 tell the same.
@@ -168,7 +146,7 @@ void TestAsBuiltHint::band()
     QFETCH(int, option);
     QFETCH(QString, tooltip);
     Press press(",");
-    const SolveReport report = design(press, option);
+    const SolveReport report = BandDesignRun(press, option);
     QCOMPARE(q(BandCapacitorTooltip(report, ",")), tooltip);
     QCOMPARE(q(TuningRangeTooltip(report, ",")), tooltip);
 }
@@ -178,13 +156,13 @@ void TestAsBuiltHint::band()
 void TestAsBuiltHint::copy()
 {
     Press press(",");
-    QCOMPARE(q(AsBuiltCopyText(coilRun(press), ",")), "Megépítve (fizikai modell):\n"
+    QCOMPARE(q(AsBuiltCopyText(CoilRun(press), ",")), "Megépítve (fizikai modell):\n"
                  + withSeparator(CoilLines.section('\n', 1) + "\n" + RangeLines, ",") + "\n");
     Press noCoil(",");
     noCoil.typeShown(Text1(2), "");
-    QVERIFY(AsBuiltCopyText(OnSolve(noCoil.form, noCoil.window, ","), ",").empty());
+    QVERIFY(AsBuiltCopyText(noCoil.onSolve(), ",").empty());
     QVERIFY(AsBuiltCopyText(SolveReport{}, ",").empty());
-    QVERIFY(BandCapacitorTooltip(coilRun(press), ",").empty());
+    QVERIFY(BandCapacitorTooltip(CoilRun(press), ",").empty());
 }
 
 // Its ends are the as-built range, its frequencies fall as cf grows, and a
@@ -192,7 +170,7 @@ void TestAsBuiltHint::copy()
 void TestAsBuiltHint::tuningCurve()
 {
     Press press(",");
-    const SolveReport report = design(press, 3);
+    const SolveReport report = BandDesignRun(press, 3);
     const TuningCurve curve = BuiltTuningCurve(report);
     QCOMPARE(curve.points.size(), std::size_t{TuningCurvePoints});
     const AsBuilt values = AsBuiltOf(report);
@@ -204,15 +182,15 @@ void TestAsBuiltHint::tuningCurve()
     QVERIFY(curve.edges && curve.edges->low == 13.75 && curve.edges->high == 14.6);
     QCOMPARE(curve.emptyReason, NoCurve::None);
     Press coil(",");
-    const TuningCurve coilCurve = BuiltTuningCurve(coilRun(coil));
-    QVERIFY(coilCurve.points.back().frequency == *AsBuiltOf(coilRun(coil)).fLow);
+    const TuningCurve coilCurve = BuiltTuningCurve(CoilRun(coil));
+    QVERIFY(coilCurve.points.back().frequency == *AsBuiltOf(CoilRun(coil)).fLow);
     QVERIFY(!coilCurve.band && !coilCurve.edges);
 }
 
 void TestAsBuiltHint::noTuningCurve()
 {
     Press press(",");
-    const TuningCurve noNetwork = BuiltTuningCurve(coilRun(press, "", ""));
+    const TuningCurve noNetwork = BuiltTuningCurve(CoilRun(press, "", ""));
     QVERIFY(noNetwork.points.empty());
     QCOMPARE(noNetwork.emptyReason, NoCurve::NoCapacitance);
     const TuningCurve nothing = BuiltTuningCurve(SolveReport{});

@@ -15,28 +15,11 @@
 #include <cmath>
 
 using namespace velunka;
+using velunka::test::BandDesignRun;
+using velunka::test::CoilRun;
 using velunka::test::Press;
 
 namespace {
-
-SolveReport coilRun(Press& press, const QString& cfStart = "100", const QString& cfEnd = "400")
-{
-    press.typeShown(Text1(0), "15");
-    press.typeShown(Text1(1), "0,5");
-    press.typeShown(Text1(2), "10");
-    press.type(Text1(6), cfStart);
-    press.type(Text1(7), cfEnd);
-    return OnSolve(press.form, press.window, press.separator);
-}
-
-SolveReport design(Press& press, int option, const QString& cfStart = "10", const QString& cfEnd = "250")
-{
-    press.form.setCheck(Check9, true);
-    press.form.selectOption(option);
-    press.type(Text1(6), cfStart);
-    press.type(Text1(7), cfEnd);
-    return OnSolve(press.form, press.window, press.separator);
-}
 
 // 4,7 + 1,5 pF and 8,2 pF, the trimmer at 3,64 pF: parts below 10 pF,
 // whose values need their decimals.
@@ -76,7 +59,7 @@ private slots:
     void bandDesignGivesBothSearches()
     {
         Press press(",");
-        const SolveReport report = design(press, 4);
+        const SolveReport report = BandDesignRun(press, 4);
         const std::optional<PartsDesign> parts = PartsDesignOf(report);
         QVERIFY(parts);
         QCOMPARE(parts->option, 4);
@@ -98,7 +81,7 @@ private slots:
     void coilPressGivesTheCoilSearchOnly()
     {
         Press press(".");
-        const SolveReport report = coilRun(press);
+        const SolveReport report = CoilRun(press);
         QVERIFY(!PartsDesignOf(report));
         const std::optional<CoilSearchSettings> coil = CoilSearchOf(report, 4);
         QVERIFY(coil);
@@ -115,7 +98,7 @@ private slots:
     void nothingToSearchWithoutRangeOrPress()
     {
         Press press(",");
-        QVERIFY(!CoilSearchOf(coilRun(press, "", ""), 3));
+        QVERIFY(!CoilSearchOf(CoilRun(press, "", ""), 3));
         QVERIFY(!CoilSearchOf(SolveReport{}, 3));
         QVERIFY(!PartsDesignOf(SolveReport{}));
     }
@@ -157,7 +140,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(bool, withC1);
         Press press(separator.toStdString());
-        design(press, 4);
+        BandDesignRun(press, 4);
         CapacitorProposal proposal = smallParts();
         if (!withC1) {
             proposal.c1Parts.clear();
@@ -169,7 +152,7 @@ private slots:
         QCOMPARE(press.form.check(Check3), 1);
         QCOMPARE(press.form.check(Check9), 0);
         QCOMPARE(q(press.text(Text1(10))), QString("3.6"));
-        const SolveReport report = OnSolve(press.form, press.window, press.separator);
+        const SolveReport report = press.onSolve();
         QCOMPARE(report.network.c1, proposal.c1);
         QCOMPARE(report.network.c2, 8.2);
         QCOMPARE(report.network.ct, 3.6);
@@ -189,14 +172,14 @@ private slots:
     {
         QFETCH(QString, separator);
         Press press(separator.toStdString());
-        design(press, 4);
+        BandDesignRun(press, 4);
         press.form.setCheck(Check9, false);
         CoilProposal coil = aCoil();
         coil.turns = 17.3;
         WriteCoilProposal(press.form, coil, press.separator);
         QCOMPARE(q(press.text(Text1(0))), q(press.expected("17,3")));
         QCOMPARE(q(press.text(Text1(1))), q(press.expected("1,8")));
-        const SolveReport report = OnSolve(press.form, press.window, press.separator);
+        const SolveReport report = press.onSolve();
         QVERIFY(report.coil);
         QCOMPARE(report.coil->turns, 17.3);
         QCOMPARE(report.coil->wireDiameter, 1.8);
@@ -267,7 +250,7 @@ private slots:
     void spreadFollowsTheSearch()
     {
         Press press(",");
-        const PartsDesign parts = *PartsDesignOf(design(press, 4));
+        const PartsDesign parts = *PartsDesignOf(BandDesignRun(press, 4));
         const CapacitorSearchSettings settings = CapacitorDefaultsOf(parts, CoilSearchResult{}, std::nullopt);
         const CapacitorSearchResult result = SearchCapacitors(BandOfOption(4), parts.cf, settings);
         QVERIFY(!result.best.empty());

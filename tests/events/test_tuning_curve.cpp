@@ -14,20 +14,11 @@
 #include <set>
 
 using namespace velunka;
+using velunka::test::BandDesignRun;
+using velunka::test::CoilRun;
 using velunka::test::Press;
 
 namespace {
-
-// The band-spread design of a band with cf from `cfStart` to `cfEnd` pF.
-TuningCurve designCurve(int option, const QString& cfStart, const QString& cfEnd)
-{
-    Press press(",");
-    press.form.setCheck(Check9, true);
-    press.form.selectOption(option);
-    press.type(Text1(6), cfStart);
-    press.type(Text1(7), cfEnd);
-    return BuiltTuningCurve(OnSolve(press.form, press.window, press.separator));
-}
 
 // The ranges of cf that a ham tries, from a small air-spaced capacitor to a
 // broadcast receiver's.
@@ -59,7 +50,8 @@ private slots:
         QFETCH(int, option);
         QFETCH(QString, cfStart);
         QFETCH(QString, cfEnd);
-        const TuningCurve curve = designCurve(option, cfStart, cfEnd);
+        Press press(",");
+        const TuningCurve curve = BuiltTuningCurve(BandDesignRun(press, option, cfStart, cfEnd));
         QVERIFY(curve.points.size() > 1 && curve.band && curve.edges);
         const Axis axis = AxesOf(curve).frequency;
         const double length = axis.to - axis.from;
@@ -151,12 +143,7 @@ private slots:
     void singleValueIsOnePoint()
     {
         Press press(",");
-        press.typeShown(Text1(0), "15");
-        press.typeShown(Text1(1), "0,5");
-        press.typeShown(Text1(2), "10");
-        press.type(Text1(6), "100");
-        press.type(Text1(7), "100");
-        const TuningCurve curve = BuiltTuningCurve(OnSolve(press.form, press.window, press.separator));
+        const TuningCurve curve = BuiltTuningCurve(CoilRun(press, "100", "100"));
         QCOMPARE(curve.points.size(), std::size_t{1});
         QCOMPARE(curve.points.front().cf, 100.0);
         const CurveAxes axes = AxesOf(curve);

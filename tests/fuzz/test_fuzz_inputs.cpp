@@ -3,10 +3,8 @@
 // found a fault with, and checks the test that tells the program's own number
 // texts from all others, on which the fuzz target relies.
 #include "tests/fuzz/form_actions.h"
+#include "tests/fuzz/replay_inputs.h"
 #include "tests/test_main.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 
 #include <vector>
 
@@ -21,28 +19,15 @@ private slots:
 
 void TestFuzzInputs::inputKeepsEveryRule_data()
 {
-    QTest::addColumn<QString>("path");
-    const QDir inputs(QStringLiteral(VELUNKA_FUZZ_INPUTS));
-    int found = 0;
-    for (const QString& folder : {QStringLiteral("corpus"), QStringLiteral("regressions")}) {
-        const QDir dir(inputs.filePath(folder));
-        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-            QTest::newRow(qPrintable(folder + u'/' + name)) << dir.filePath(name);
-            ++found;
-        }
-    }
-    QVERIFY2(found > 0, "no fuzz inputs found");
+    velunka::fuzz::AddInputRows({"corpus", "regressions"}, "no fuzz inputs found");
 }
 
 void TestFuzzInputs::inputKeepsEveryRule()
 {
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
-    const auto finding = velunka::fuzz::PlayFormActions(input);
-    QVERIFY2(!finding, finding ? finding->c_str() : "");
+    velunka::fuzz::ReplayInput([](const QByteArray& bytes) {
+        const std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
+        return velunka::fuzz::PlayFormActions(input);
+    });
 }
 
 void TestFuzzInputs::displayText_data()

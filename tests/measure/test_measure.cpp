@@ -44,29 +44,17 @@ Measurement measurementOf(const MeasureOutcome& outcome)
 SolveReport coilPress()
 {
     Press press(",");
-    press.type(Text1(0), "30");
-    press.type(Text1(1), "1");
-    press.type(Text1(2), "25");
-    press.type(Text1(6), "10");
-    press.type(Text1(7), "250");
-    press.form.setCheck(Check1, true);
-    press.form.setCheck(Check2, true);
-    press.form.setCheck(Check3, true);
-    press.type(Text1(8), "100");
-    press.type(Text1(9), "200");
-    press.type(Text1(10), "10");
-    return OnSolve(press.form, press.window, press.separator);
+    press.typeCoil("30", "1", "25");
+    press.typeCf("10", "250");
+    press.typeFixedCapacitors("100", "200", "10");
+    return press.onSolve();
 }
 
 // The band-spread design for a band, cf from 10 to 250 pF.
 SolveReport bandPress(int option)
 {
     Press press(",");
-    press.type(Text1(6), "10");
-    press.type(Text1(7), "250");
-    press.form.setCheck(Check9, true);
-    press.form.selectOption(option);
-    return OnSolve(press.form, press.window, press.separator);
+    return velunka::test::BandDesignRun(press, option);
 }
 
 CoilEntry coilEntry(double c1, double f1, std::optional<double> c2 = {}, std::optional<double> f2 = {})

@@ -5,14 +5,9 @@
 // written as a Touchstone file and read back, must give the same impedance
 // at every point.
 #include "tests/measure/sweep_generator.h"
+#include "tests/spice_run.h"
 #include "tests/test_main.h"
 #include "touchstone/touchstone.h"
-
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTextStream>
 
 #include <cmath>
 #include <complex>
@@ -20,6 +15,8 @@
 
 using namespace velunka;
 using velunka::test::KnownCoil;
+using velunka::test::SpiceSweep;
+using velunka::test::SpiceTank;
 
 namespace {
 
@@ -30,57 +27,14 @@ struct Sample {
     std::complex<double> impedance;
 };
 
-QString netlist(const KnownCoil& coil, double start, double stop, const QString& output)
-{
-    const auto n = [](double value) { return QString::number(value, 'g', 17); };
-    return QString("* a coil with its capacitance\n"
-                   "I1 0 top AC 1\n"
-                   "L1 top mid %1\n"
-                   "R1 mid 0 %2\n"
-                   "C1 top 0 %3\n"
-                   ".control\n"
-                   "set numdgt=15\n"
-                   "set wr_singlescale\n"
-                   "ac lin %4 %5 %6\n"
-                   "wrdata %7 vr(top) vi(top)\n"
-                   "quit 0\n"
-                   ".endc\n"
-                   ".end\n")
-        .arg(n(coil.inductance), n(coil.resistance), n(coil.capacitance), QString::number(Points), n(start), n(stop),
-             output);
-}
-
+// ngspice's impedance of the coil from `start` to `stop` Hz; empty (with a
+// failure recorded) when it did not run.
 std::vector<Sample> simulate(const KnownCoil& coil, double start, double stop)
 {
-    const QString ngspice = QStandardPaths::findExecutable("ngspice");
-    if (ngspice.isEmpty()) {
-        QTest::qFail("ngspice is missing; scripts/install-deps.sh installs it", __FILE__, __LINE__);
-        return {};
-    }
-    QTemporaryDir dir;
-    const QString circuit = dir.filePath("coil.cir");
-    const QString output = dir.filePath("coil.data");
-    QFile file(circuit);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(netlist(coil, start, stop, output).toUtf8());
-    file.close();
-    QProcess process;
-    process.start(ngspice, {"-b", circuit});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        QTest::qFail(process.readAllStandardError().constData(), __FILE__, __LINE__);
-        return {};
-    }
-    QFile data(output);
-    if (!data.open(QIODevice::ReadOnly))
-        return {};
+    const SpiceTank tank{coil.inductance, coil.resistance, coil.capacitance};
     std::vector<Sample> samples;
-    QTextStream in(&data);
-    while (!in.atEnd()) {
-        const QStringList columns = in.readLine().split(' ', Qt::SkipEmptyParts);
-        if (columns.size() == 3)
-            samples.push_back({columns[0].toDouble(), {columns[1].toDouble(), columns[2].toDouble()}});
-    }
+    for (const std::vector<double>& row : SpiceSweep(tank, Points, start, stop, {"vr(top)", "vi(top)"}))
+        samples.push_back({row[0], {row[1], row[2]}});
     return samples;
 }
 

@@ -7,19 +7,16 @@
 #include "physics/as_built.h"
 #include "physics/tank.h"
 #include "tests/solve_fixture.h"
+#include "tests/spice_run.h"
 #include "tests/test_main.h"
-
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTextStream>
 
 #include <cmath>
 #include <vector>
 
 using namespace velunka;
 using velunka::test::Press;
+using velunka::test::SpiceSweep;
+using velunka::test::SpiceTank;
 
 namespace {
 
@@ -35,65 +32,13 @@ struct Sample {
     double impedance;  // Ω
 };
 
-struct Tank {
-    double L;  // H
-    double R;  // Ω
-    double C;  // F
-};
-
-QString netlist(const Tank& tank, double f, double q, const QString& output)
+// ngspice's sweep of |Z| around `f` Hz, four times its width f / `q` either
+// side; empty (with a failure recorded) when it did not run.
+std::vector<Sample> sweep(const SpiceTank& tank, double f, double q)
 {
-    const auto n = [](double value) { return QString::number(value, 'g', 17); };
-    return QString("* the tank as built\n"
-                   "I1 0 top AC 1\n"
-                   "L1 top mid %1\n"
-                   "R1 mid 0 %2\n"
-                   "C1 top 0 %3\n"
-                   ".control\n"
-                   "set numdgt=15\n"
-                   "set wr_singlescale\n"
-                   "ac lin %4 %5 %6\n"
-                   "wrdata %7 vm(top)\n"
-                   "quit 0\n"
-                   ".endc\n"
-                   ".end\n")
-        .arg(n(tank.L), n(tank.R), n(tank.C), QString::number(Points), n(f * (1 - 4 / q)), n(f * (1 + 4 / q)),
-             output);
-}
-
-// ngspice's sweep of |Z|, or an empty list (with a failure recorded) when it
-// did not run.
-std::vector<Sample> sweep(const Tank& tank, double f, double q)
-{
-    const QString ngspice = QStandardPaths::findExecutable("ngspice");
-    if (ngspice.isEmpty()) {
-        QTest::qFail("ngspice is missing; scripts/install-deps.sh installs it", __FILE__, __LINE__);
-        return {};
-    }
-    QTemporaryDir dir;
-    const QString circuit = dir.filePath("tank.cir");
-    const QString output = dir.filePath("tank.data");
-    QFile file(circuit);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(netlist(tank, f, q, output).toUtf8());
-    file.close();
-    QProcess process;
-    process.start(ngspice, {"-b", circuit});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        QTest::qFail(process.readAllStandardError().constData(), __FILE__, __LINE__);
-        return {};
-    }
-    QFile data(output);
-    if (!data.open(QIODevice::ReadOnly))
-        return {};
     std::vector<Sample> samples;
-    QTextStream in(&data);
-    while (!in.atEnd()) {
-        const QStringList columns = in.readLine().split(' ', Qt::SkipEmptyParts);
-        if (columns.size() == 2)
-            samples.push_back({columns[0].toDouble(), columns[1].toDouble()});
-    }
+    for (const std::vector<double>& row : SpiceSweep(tank, Points, f * (1 - 4 / q), f * (1 + 4 / q), {"vm(top)"}))
+        samples.push_back({row[0], row[1]});
     return samples;
 }
 
@@ -133,17 +78,10 @@ Measured measure(const std::vector<Sample>& s)
 SolveReport coilPress(const QString& turns, const QString& wire, const QString& former)
 {
     Press press(",");
-    press.typeShown(Text1(0), turns);
-    press.typeShown(Text1(1), wire);
-    press.typeShown(Text1(2), former);
-    press.type(Text1(6), "10");
-    press.type(Text1(7), "250");
-    for (const CheckBox box : {Check1, Check2, Check3})
-        press.form.setCheck(box, true);
-    press.type(Text1(8), "100");
-    press.type(Text1(9), "200");
-    press.type(Text1(10), "10");
-    return OnSolve(press.form, press.window, press.separator);
+    press.typeCoil(turns, wire, former);
+    press.typeCf("10", "250");
+    press.typeFixedCapacitors("100", "200", "10");
+    return press.onSolve();
 }
 
 }  // namespace
@@ -183,7 +121,7 @@ void TestTankSpice::resonanceAndQ()
     for (const End& end : {End{tank->cf.start, *values.fHigh, *values.resistanceAcHigh, *values.qHigh},
                            End{tank->cf.end, *values.fLow, *values.resistanceAcLow, *values.qLow}}) {
         const double network = NetworkCapacitance(tank->switches, end.cf, tank->c1, tank->c2, tank->ct);
-        const Tank circuit{tank->inductance * 1e-6, end.R, (network + tank->extraCapacitance) * 1e-12};
+        const SpiceTank circuit{tank->inductance * 1e-6, end.R, (network + tank->extraCapacitance) * 1e-12};
         const std::vector<Sample> samples = sweep(circuit, end.f * 1e6, end.q);
         if (QTest::currentTestFailed())
             return;
