@@ -259,6 +259,7 @@ void MeasurementWindow::showEntries(const MeasureEntries& entries)
 void MeasurementWindow::setPress(const std::optional<SolveReport>& press)
 {
     press_ = press;
+    opened_ = false;
     pressContext_ = press ? MeasureContextOf(*press) : MeasureContext{};
     MeasureEntries entries = enteredEntries();
     FillFromPress(entries, pressContext_, decimalSeparator_);
@@ -350,7 +351,12 @@ void MeasurementWindow::updatePicture()
             if (const std::optional<double> fB = value(MeasureEntry::FB))
                 atEnd = CurvePoint{pressContext_.cf.end, *fB};
         }
-        picture_.curve = MeasuredTuningCurve(press_ ? *press_ : SolveReport{}, *measurement_, atStart, atEnd);
+        if (press_) {
+            picture_.curve = MeasuredTuningCurve(*press_, *measurement_, atStart, atEnd);
+        } else {
+            // A kept measurement waits for the next press to be drawn.
+            picture_.curve.curve.emptyReason = opened_ ? NoCurve::DesignOpened : NoCurve::NoPressYet;
+        }
     }
     plotView_->update();
 }
@@ -368,6 +374,7 @@ std::optional<MeasurementRecord> MeasurementWindow::record(const QDir& designFol
 void MeasurementWindow::restore(const std::optional<MeasurementRecord>& record, const QDir& designFolder)
 {
     press_.reset();
+    opened_ = true;
     pressContext_ = {};
     measurement_.reset();
     sweep_.reset();

@@ -92,6 +92,7 @@ private:
 
     std::string decimalSeparator_;
     std::optional<SolveReport> press_;
+    bool opened_ = false;  // shown from an opened design, no press since
     MeasureContext pressContext_;
     std::optional<Measurement> measurement_;
     std::optional<Sweep> sweep_;  // the sweep of the measurement shown
