@@ -202,7 +202,8 @@ QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
     const MeasureEntryRow& row = RowOf(entry);
     auto* box = new QLineEdit(form.parentWidget());
     const QString unit = qText(row.unit);
-    const QString caption = unit.isEmpty() ? qText(row.caption) : QStringLiteral("%1 (%2)").arg(qText(row.caption), unit);
+    const QString caption =
+        unit.isEmpty() ? qText(row.caption) : QStringLiteral("%1 (%2)").arg(qText(row.caption), unit);
     box->setAccessibleName(caption);
     form.addRow(caption, box);
     entries_[static_cast<std::size_t>(entry)] = box;
@@ -345,7 +346,9 @@ void MeasurementWindow::updatePicture()
         std::optional<CurvePoint> atStart;
         std::optional<CurvePoint> atEnd;
         if (measurement_->way == MeasureWay::Tank) {
-            const auto value = [this](MeasureEntry e) { return FromRegionalText(entry(e)->text().toStdString(), decimalSeparator_); };
+            const auto value = [this](MeasureEntry e) {
+                return FromRegionalText(entry(e)->text().toStdString(), decimalSeparator_);
+            };
             if (const std::optional<double> fA = value(MeasureEntry::FA))
                 atStart = CurvePoint{pressContext_.cf.start, *fA};
             if (const std::optional<double> fB = value(MeasureEntry::FB))

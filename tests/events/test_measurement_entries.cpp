@@ -44,7 +44,9 @@ SolveReport coilPress(std::string_view separator)
 // resonances at the network's ends.
 MeasureEntries tankEntries(std::string_view separator, double inductance, double stray, double cA, double cB)
 {
-    const auto resonance = [&](double c) { return 1 / (2 * std::numbers::pi * std::sqrt(inductance * 1e-6 * (c + stray) * 1e-12)) / 1e6; };
+    const auto resonance = [&](double c) {
+        return 1 / (2 * std::numbers::pi * std::sqrt(inductance * 1e-6 * (c + stray) * 1e-12)) / 1e6;  // MHz
+    };
     MeasureEntries entries = DefaultMeasureEntries(separator);
     entries.way = MeasureWay::Tank;
     entries.text(MeasureEntry::FA) = ToDisplayText(resonance(cA), separator);
