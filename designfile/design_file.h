@@ -12,6 +12,19 @@
 //     "text1_5_foreColor": "&H00C00000&"
 //   }
 //
+// A design that keeps a measurement is written as version 2, with one more
+// member at the end:
+//
+//     "measurement": {
+//       "way": "tank",
+//       "values": { "C_a_pF": 110.5, "C_b_pF": 410.5, "f_a_MHz": 11.2, ... },
+//       "sweepFile": "meres/tekercs.s1p",
+//       "results": { "C_stray_pF": 4.1, "L_eff_uH": 1.93, "band_covered": true, ... }
+//     }
+//
+// way is one of MeasurementWayNames; values and results hold finite JSON
+// numbers (results also true or false), by name; sweepFile, the Touchstone
+// file relative to the design file's folder, only for the sweep ways.
 // coilMode is "TurnsGiven" or "InductanceGiven"; the texts of all 15 text
 // boxes by their design names, exactly as shown; checks 0 or 1; option 1 to
 // 5; the colour as ColourText writes it. Members the reader does not know are
@@ -32,11 +45,16 @@ namespace velunka {
 
 // No design file is larger, so that every file the program saves opens again.
 inline constexpr qsizetype MaxDesignFileSize = 1024 * 1024;  // bytes, "1 MB"
-// The format this program writes, and the newest it reads.
-inline constexpr int DesignFileVersion = 1;
+// The newest format this program reads, and the one it writes for a design
+// with a measurement; a design without one is written as version 1.
+inline constexpr int DesignFileVersion = 2;
+inline constexpr int PlainDesignFileVersion = 1;
 
 // What a member's value must be.
-enum class DesignValue : std::uint8_t { Version, CoilModeName, Object, Text, ZeroOrOne, OptionNumber, Colour };
+enum class DesignValue : std::uint8_t {
+    Version, CoilModeName, Object, Text, ZeroOrOne, OptionNumber, Colour,
+    MeasurementWay, Number, NumberOrFlag,
+};
 
 struct DesignFileError {
     enum class Kind : std::uint8_t {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,11 @@ constexpr QLatin1StringView TextsMember("texts");
 constexpr QLatin1StringView ChecksMember("checks");
 constexpr QLatin1StringView OptionMember("option");
 constexpr QLatin1StringView ColourMember("text1_5_foreColor");
+constexpr QLatin1StringView MeasurementMember("measurement");
+constexpr QLatin1StringView WayMember("way");
+constexpr QLatin1StringView ValuesMember("values");
+constexpr QLatin1StringView SweepFileMember("sweepFile");
+constexpr QLatin1StringView ResultsMember("results");
 constexpr QLatin1StringView TurnsGivenName("TurnsGiven");
 constexpr QLatin1StringView InductanceGivenName("InductanceGiven");
 
@@ -71,6 +77,8 @@ public:
 
     void wrong(const QString& name, DesignValue expected) { fail(DesignFileError::Kind::WrongMember, name, expected); }
 
+    bool has(QLatin1StringView name) const { return object_.contains(name); }
+
     std::optional<QJsonObject> object(QLatin1StringView name)
     {
         const std::optional<QJsonValue> value = member(name);
@@ -98,6 +106,24 @@ public:
         if (value && !value->isString())
             wrong(name, expected);
         return value && value->isString() ? std::optional(value->toString()) : std::nullopt;
+    }
+
+    // Every member of the object, each a finite number or, where flags
+    // are allowed, true or false.
+    template <typename Value>
+    std::map<std::string, Value> numbers(bool flags)
+    {
+        std::map<std::string, Value> read;
+        for (auto member = object_.constBegin(); member != object_.constEnd() && !error_; ++member) {
+            const QJsonValue value = member.value();
+            if (value.isDouble() && std::isfinite(value.toDouble()))
+                read.emplace(member.key().toStdString(), value.toDouble());
+            else if (flags && value.isBool())
+                read.emplace(member.key().toStdString(), Value(value.toBool()));
+            else
+                wrong(member.key(), flags ? DesignValue::NumberOrFlag : DesignValue::Number);
+        }
+        return read;
     }
 
     // The first problem of the reader of a nested object, which names its
@@ -182,8 +208,39 @@ void readColour(MemberReader& reader, DesignState& design)
         reader.wrong(ColourMember, DesignValue::Colour);
 }
 
-// The members after the version, each in the order of the format.
-DesignRead readDesign(const QJsonObject& root)
+void readMeasurement(MemberReader& reader, DesignState& design)
+{
+    const std::optional<QJsonObject> object = reader.object(MeasurementMember);
+    if (!object)
+        return;
+    MemberReader inner(*object, MeasurementMember);
+    MeasurementRecord record;
+    if (const std::optional<QString> way = inner.string(WayMember, DesignValue::MeasurementWay)) {
+        record.way = way->toStdString();
+        if (!IsMeasurementWay(record.way))
+            inner.wrong(WayMember, DesignValue::MeasurementWay);
+    }
+    if (const std::optional<QJsonObject> values = inner.object(ValuesMember)) {
+        MemberReader numbers(*values, QString(MeasurementMember) + u'.' + ValuesMember);
+        record.values = numbers.numbers<double>(false);
+        inner.takeErrorOf(numbers);
+    }
+    if (IsSweepWay(record.way)) {
+        if (const std::optional<QString> file = inner.string(SweepFileMember, DesignValue::Text))
+            record.sweepFile = file->toStdString();
+    }
+    if (const std::optional<QJsonObject> results = inner.object(ResultsMember)) {
+        MemberReader numbers(*results, QString(MeasurementMember) + u'.' + ResultsMember);
+        record.results = numbers.numbers<MeasuredValue>(true);
+        inner.takeErrorOf(numbers);
+    }
+    reader.takeErrorOf(inner);
+    design.measurement = std::move(record);
+}
+
+// The members after the version, each in the order of the format; a
+// measurement only from version 2 on.
+DesignRead readDesign(const QJsonObject& root, qint64 version)
 {
     MemberReader reader(root, {});
     DesignState design;
@@ -193,6 +250,8 @@ DesignRead readDesign(const QJsonObject& root)
     if (const std::optional<qint64> option = reader.integerIn(OptionMember, DesignValue::OptionNumber, 1, OptionCount))
         design.option = static_cast<int>(*option);
     readColour(reader, design);
+    if (version >= 2 && reader.has(MeasurementMember))
+        readMeasurement(reader, design);
     if (reader.error())
         return *reader.error();
     return design;
@@ -232,6 +291,66 @@ QByteArray packedObject(QLatin1StringView name, const std::vector<std::pair<QStr
     return object + " },\n";
 }
 
+// A finite number as Qt's JSON writer writes it: the shortest text that
+// reads back as the same double.
+QByteArray jsonNumber(double value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray jsonValue(double value)
+{
+    return jsonNumber(value);
+}
+
+QByteArray jsonValue(const MeasuredValue& value)
+{
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    return jsonNumber(std::get<double>(value));
+}
+
+// JSON holds no infinity and no NaN.
+bool isWritable(double value)
+{
+    return std::isfinite(value);
+}
+
+bool isWritable(const MeasuredValue& value)
+{
+    const double* number = std::get_if<double>(&value);
+    return !number || std::isfinite(*number);
+}
+
+// One member a line, aligned under the first; values that JSON cannot hold
+// are left out.
+template <typename Value>
+QByteArray numbersObject(QLatin1StringView name, const std::map<std::string, Value>& numbers)
+{
+    QByteArray object = "    " + jsonString(QString(name)) + ": { ";
+    const QByteArray indent(object.size(), ' ');
+    bool first = true;
+    for (const auto& [key, value] : numbers) {
+        if (!isWritable(value))
+            continue;
+        object += (first ? QByteArray() : ",\n" + indent) + jsonString(key) + ": " + jsonValue(value);
+        first = false;
+    }
+    return object + " }";
+}
+
+QByteArray measurementMember(const MeasurementRecord& record)
+{
+    QByteArray member = "  " + jsonString(QString(MeasurementMember)) + ": {\n";
+    member += "    " + jsonString(QString(WayMember)) + ": " + jsonString(record.way) + ",\n";
+    member += numbersObject(ValuesMember, record.values) + ",\n";
+    if (IsSweepWay(record.way))
+        member += "    " + jsonString(QString(SweepFileMember)) + ": " + jsonString(record.sweepFile) + ",\n";
+    member += numbersObject(ResultsMember, record.results) + "\n";
+    return member + "  }";
+}
+
 }  // namespace
 
 DesignRead ParseDesign(const QByteArray& bytes)
@@ -264,7 +383,7 @@ DesignRead ParseDesign(const QByteArray& bytes)
         error.version = *number;
         return error;
     }
-    return readDesign(root);
+    return readDesign(root, *number);
 }
 
 QByteArray DesignJson(const DesignState& design)
@@ -279,14 +398,17 @@ QByteArray DesignJson(const DesignState& design)
 
     QByteArray json = "{\n";
     json += memberLine(FormatMember, jsonString(QString(FormatName)));
-    json += memberLine(VersionMember, QByteArray::number(DesignFileVersion));
+    const int version = design.measurement ? DesignFileVersion : PlainDesignFileVersion;
+    json += memberLine(VersionMember, QByteArray::number(version));
     json += memberLine(CoilModeMember, jsonString(QString(mode)));
     json += packedObject(TextsMember, texts, 4);
     json += packedObject(ChecksMember, checks, CheckBoxCount);
     json += memberLine(OptionMember, QByteArray::number(design.option));
     json += "  " + jsonString(QString(ColourMember)) + ": "
-            + jsonString(ColourText(design.text15ForeColour)) + "\n";
-    return json + "}\n";
+            + jsonString(ColourText(design.text15ForeColour));
+    if (design.measurement)
+        json += ",\n" + measurementMember(*design.measurement);
+    return json + "\n}\n";
 }
 
 }  // namespace velunka

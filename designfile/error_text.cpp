@@ -24,6 +24,13 @@ QString expectedText(DesignValue value)
         return QStringLiteral("1 és 5 közötti egész szám");
     case DesignValue::Colour:
         return QStringLiteral("szín, például „&H00C00000&”");
+    case DesignValue::MeasurementWay:
+        return QStringLiteral("a mérés módja: „tank”, „coil”, „lcr”, „sweep-coil”, „sweep-tank-start”, "
+                              "„sweep-tank-end” vagy „sweep-loop”");
+    case DesignValue::Number:
+        return QStringLiteral("véges szám");
+    case DesignValue::NumberOrFlag:
+        return QStringLiteral("véges szám, true vagy false");
     }
     return {};
 }
@@ -75,7 +82,7 @@ QString DesignFileErrorText(const DesignFileError& error, const QString& fileNam
         return QStringLiteral("A(z) „%1” fájl nem velunka-terv.").arg(fileName);
     case Kind::NewerVersion:
         return QStringLiteral("A(z) „%1” fájlt a velunka egy újabb változata mentette (%2. formátumváltozat); "
-                              "ez a változat csak az %3. formátumváltozatot ismeri.")
+                              "ez a változat legfeljebb a(z) %3. formátumváltozatot ismeri.")
             .arg(fileName)
             .arg(error.version)
             .arg(DesignFileVersion);

@@ -2,13 +2,15 @@
 // A design as the user saves it: what a reopened window needs to look
 // exactly as it did. CoilMode, the texts of all text boxes, the check
 // boxes, the band option and Text1(5)'s fore colour; the captions and the
-// other colours follow from CoilMode.
+// other colours follow from CoilMode. Besides them a measurement, if taken.
 #pragma once
 
+#include "events/measurement_record.h"
 #include "model/form_model.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velunka {
@@ -19,6 +21,9 @@ struct DesignState {
     std::array<bool, CheckBoxCount> checks{};     // by CheckBox::ordinal()
     int option = 1;                               // 1 .. OptionCount
     Colour text15ForeColour = DarkBlue;
+    // The measurement taken of the built coil or tank, when there is one;
+    // the form model knows nothing of it (the window keeps it).
+    std::optional<MeasurementRecord> measurement;
 
     const std::string& text(TextBox box) const { return texts[box.ordinal()]; }
     std::string& text(TextBox box) { return texts[box.ordinal()]; }

@@ -6,7 +6,10 @@
 
 #include "designfile/design_file.h"
 #include "events/design_state.h"
+#include "ui/measurement_window.h"
 #include "ui/print_design.h"
+
+#include <QtCore/QFileInfo>
 
 #include <QtGui/QAction>
 #include <QtPrintSupport/QPrintDialog>
@@ -50,7 +53,10 @@ bool Form1::saveDesign(const QString& path)
         return false;
     }
     const QString& file = std::get<QString>(place);
-    if (const std::optional<DesignFileError> error = WriteDesignFile(file, CaptureDesign(model_))) {
+    DesignState design = CaptureDesign(model_);
+    if (measurementWindow_)
+        design.measurement = measurementWindow_->record(QFileInfo(file).absoluteDir());
+    if (const std::optional<DesignFileError> error = WriteDesignFile(file, design)) {
         showFileMessage(tr(SaveTitle), DesignFileErrorText(*error, file));
         return false;
     }
@@ -72,6 +78,10 @@ bool Form1::openDesign(const QString& path)
         return false;
     }
     forgetLastPress(NoCurve::DesignOpened);
+    if (design->measurement || measurementWindow_)
+        measurementWindowMade().restore(design->measurement, QFileInfo(path).absoluteDir());
+    if (design->measurement)
+        showMeasurement();
     lastDesignFile_ = path;
     return true;
 }

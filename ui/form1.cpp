@@ -5,6 +5,8 @@
 #include "events/as_built_hint.h"
 #include "events/design_summary.h"
 #include "events/events.h"
+#include "events/measurement_correction.h"
+#include "events/measurement_text.h"
 #include "numtext/number_text.h"
 #include "physics/as_built.h"
 #include "ui/detail/accessibility.h"
@@ -12,6 +14,7 @@
 #include "ui/detail/box_captions.h"
 #include "ui/detail/clickable_label.h"
 #include "ui/detail/layout.h"
+#include "ui/measurement_window.h"
 #include "ui/parts_window.h"
 #include "ui/language.h"
 #include "ui/tuning_curve_window.h"
@@ -56,6 +59,7 @@ constexpr QKeyCombination CopyDesignKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr QKeyCombination TuningCurveKeys = Qt::CTRL | Qt::Key_G;
 // No text box uses it.
 constexpr QKeyCombination PartsKeys = Qt::CTRL | Qt::Key_L;
+constexpr QKeyCombination MeasurementKeys = Qt::CTRL | Qt::Key_M;
 
 // The icon's PNG sizes, read by Qt's own PNG reader: a reader left to detect
 // the format first asks every image plugin, which loads them all (SVG among
@@ -163,6 +167,8 @@ void Form1::setUpDesignCopy()
     connect(curveShortcut, &QShortcut::activated, this, &Form1::showTuningCurve);
     auto* partsShortcut = new QShortcut(QKeySequence(PartsKeys), this);
     connect(partsShortcut, &QShortcut::activated, this, &Form1::showParts);
+    auto* measurementShortcut = new QShortcut(QKeySequence(MeasurementKeys), this);
+    connect(measurementShortcut, &QShortcut::activated, this, &Form1::showMeasurement);
     setUpDesignFileActions();
     for (const TextBox result : ResultBoxes) {
         QLineEdit* box = widgets_.box(result);
@@ -177,6 +183,8 @@ void Form1::showPress(const SolveReport& report)
 {
     lastPress_ = report;
     showPressHints();
+    if (measurementWindow_)
+        measurementWindow_->setPress(lastPress_);
 }
 
 // Clear, the mode switch and an opened design change the coil's boxes: no
@@ -272,6 +280,66 @@ void Form1::writeCoil(const CoilProposal& coil)
 
 // The box's own menu, with the program's entries at its end: the copy,
 // saving, opening and printing the design, the tuning curve, the parts.
+
+MeasurementWindow& Form1::measurementWindowMade()
+{
+    if (!measurementWindow_) {
+        measurementWindow_ = new MeasurementWindow(decimalSeparator_, this);
+        measurementWindow_->setPress(lastPress_);
+        connect(measurementWindow_, &MeasurementWindow::correctionRequested, this,
+                &Form1::applyMeasurementCorrection);
+        connect(measurementWindow_, &MeasurementWindow::measured, this, &Form1::takeMeasuredTank);
+    }
+    return *measurementWindow_;
+}
+
+void Form1::showMeasurement()
+{
+    MeasurementWindow& window = measurementWindowMade();
+    window.show();
+    window.raise();
+}
+
+QStringList Form1::measurementLines() const
+{
+    return measurementWindow_ ? measurementWindow_->measurementLines() : QStringList();
+}
+
+// A measurement that found the inductance and the stray capacitance, and
+// agrees with the values, is where the parts window's capacitor search
+// starts from.
+void Form1::takeMeasuredTank()
+{
+    const std::optional<Measurement>& measurement = measurementWindow_->measurement();
+    if (measurement && measurement->inductance && measurement->strayCapacitance && !measurement->strayDisagrees
+        && !measurement->poorFit)
+        setMeasuredTank(MeasuredTank{*measurement->inductance, *measurement->strayCapacitance});
+}
+
+// The coil first, switching CoilMode as a click on Label1 does, so that
+// Text1(0) takes the turns; then the tank's network.
+void Form1::applyMeasurementCorrection()
+{
+    const std::optional<Measurement>& measurement = measurementWindow_->measurement();
+    if (!measurement)
+        return;
+    const CorrectionPlan plan = CorrectionOf(*measurement, measurementWindow_->context());
+    QStringList said;
+    if (plan.turns && plan.coil) {
+        if (CoilCorrectionNeedsModeSwitch(model_))
+            switchMode();
+        said << QString::fromStdString(WriteCoilCorrection(model_, *plan.turns, *plan.coil, decimalSeparator_));
+    }
+    if (plan.c1 && plan.c2 && plan.ct)
+        said << QString::fromStdString(WriteTankCorrection(model_, *plan.c1, *plan.c2, *plan.ct, decimalSeparator_));
+    if (said.isEmpty())
+        said << QString::fromUtf8(NothingToCorrect.data(), static_cast<qsizetype>(NothingToCorrect.size()));
+    measurementWindow_->showStatus(said.join(u'\n'), false);
+}
+
+// The box's own menu, with the program's entries at its end: the copy,
+// saving, opening and printing the design, the tuning curve, the parts, the
+// measurement.
 void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
 {
     QMenu* menu = box->createStandardContextMenu();
@@ -287,11 +355,14 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QAction* parts = menu->addAction(tr("Alkatrészek…"));
     parts->setShortcut(QKeySequence(PartsKeys));
     connect(parts, &QAction::triggered, this, &Form1::showParts);
+    QAction* measurement = menu->addAction(QStringLiteral("Mérés…"));
+    measurement->setShortcut(QKeySequence(MeasurementKeys));
+    connect(measurement, &QAction::triggered, this, &Form1::showMeasurement);
     menu->popup(box->mapToGlobal(position));
 }
 
-// The boxes and choices, what the last press describes as built, then
-// the parts chosen in the parts window.
+// The boxes and choices, what the last press describes as built, the parts
+// chosen in the parts window, then the measurement.
 void Form1::copyDesign()
 {
     QString copy = designSummary();
@@ -299,6 +370,10 @@ void Form1::copyDesign()
         copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, decimalSeparator_));
     if (const QStringList parts = partsLines(); !parts.isEmpty())
         copy += QStringLiteral("Javasolt alkatrészek:\n") + parts.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (measurementWindow_ && measurementWindow_->measurement())
+        copy += QString::fromStdString(MeasurementCopyText(*measurementWindow_->measurement(),
+                                                           measurementWindow_->context().bandOption,
+                                                           decimalSeparator_));
     QGuiApplication::clipboard()->setText(copy);
 }
 

@@ -13,6 +13,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -28,6 +29,7 @@ namespace velunka {
 
 class Form1;
 class PartsWindow;
+class MeasurementWindow;
 class TuningCurveWindow;
 
 // Makes the program speak the system's language (ui/language.h): the
@@ -80,6 +82,12 @@ public:
     // The parts list of the proposals chosen in that window, one line per
     // part, for the copy and the printed page; empty until it was opened.
     QStringList partsLines() const;
+    // "Mérés…" (Ctrl+M): opens the measurement's window, or raises it; the
+    // window itself, nothing before it was first opened.
+    void showMeasurement();
+    MeasurementWindow* measurementWindow() const { return measurementWindow_; }
+    // The measurement's lines for the printed page: empty without one.
+    QStringList measurementLines() const;
 
     // WindowServices
     void showMessage(const std::string& text, const std::string& title) override;
@@ -121,6 +129,10 @@ private:
     // "Beírás a főablakba" of the parts window: into the boxes, no press.
     void writeCapacitors(const CapacitorProposal& proposal);
     void writeCoil(const CoilProposal& coil);
+    // "Beírás a főablakba" of the measurement's window.
+    void applyMeasurementCorrection();
+    void takeMeasuredTank();
+    MeasurementWindow& measurementWindowMade();
     // Saving, opening and printing the design (design_file_actions.cpp).
     void setUpDesignFileActions();
     void saveDesignWithDialog();
@@ -139,6 +151,7 @@ private:
     TuningCurveWindow* tuningCurveWindow_ = nullptr;  // made when first shown
     PartsWindow* partsWindow_ = nullptr;              // made when first shown
     std::optional<MeasuredTank> measuredTank_;
+    MeasurementWindow* measurementWindow_ = nullptr;  // made when first shown
 };
 
 }  // namespace velunka

@@ -25,6 +25,7 @@ Q_DECLARE_METATYPE(velunka::DesignFileError::Kind)
 Q_DECLARE_METATYPE(velunka::DesignValue)
 Q_DECLARE_METATYPE(velunka::DesignFileError::FileType)
 Q_DECLARE_METATYPE(velunka::DesignFileError)
+Q_DECLARE_METATYPE(velunka::MeasurementRecord)
 
 namespace {
 
@@ -53,6 +54,46 @@ DesignState exampleDesign()
     for (const TextBox box : TextBoxes)
         design.text(box) = texts[box.ordinal()];
     return design;
+}
+
+// The example with a tank's two resonances measured, as version 2.
+const QByteArray MeasuredExample = QByteArray(Example).replace("\"version\": 1", "\"version\": 2")
+                                       .replace("\"&H00C00000&\"\n}", R"json("&H00C00000&",
+  "measurement": {
+    "way": "tank",
+    "values": { "C_a_pF": 100.25,
+                "C_b_pF": 400,
+                "f_a_MHz": 11.2,
+                "f_b_MHz": 5.75 },
+    "results": { "C_stray_pF": 4.125,
+                 "L_eff_uH": 1.93,
+                 "band_covered": false }
+  }
+})json");
+
+MeasurementRecord tankRecord()
+{
+    MeasurementRecord record;
+    record.way = "tank";
+    record.values = {{"f_a_MHz", 11.2}, {"f_b_MHz", 5.75}, {"C_a_pF", 100.25}, {"C_b_pF", 400}};
+    record.results = {{"L_eff_uH", 1.93}, {"C_stray_pF", 4.125}, {"band_covered", false}};
+    return record;
+}
+
+DesignState measuredDesign()
+{
+    DesignState design = exampleDesign();
+    design.measurement = tankRecord();
+    return design;
+}
+
+// The measured example with one piece replaced; the piece must be in it.
+QByteArray measuredWith(const char* piece, const char* replacement)
+{
+    QByteArray bytes = MeasuredExample;
+    if (!bytes.contains(piece))
+        qFatal("the measured example holds no %s", piece);
+    return bytes.replace(piece, replacement);
 }
 
 // The example with one piece replaced; the piece must be in it.
@@ -121,6 +162,9 @@ private slots:
     void unknownMembersAndOtherLayoutsAreRead();
     void badBytesAreRefused_data();
     void badBytesAreRefused();
+    void measurementReadAndWritten();
+    void measurementKeptExactly_data();
+    void measurementKeptExactly();
     void sizeLimitAtItsEdge();
     void savedFileOpensAgain();
     void replacedFileKeepsItsModeAndLink();
@@ -254,7 +298,7 @@ void TestDesignFile::badBytesAreRefused_data()
     row("version 0", exampleWith("\"version\": 1", "\"version\": 0"), Kind::WrongMember, "version", Version);
     row("version 1.5", exampleWith("\"version\": 1", "\"version\": 1.5"), Kind::WrongMember, "version", Version);
     row("version 1e300", exampleWith("\"version\": 1", "\"version\": 1e300"), Kind::WrongMember, "version", Version);
-    row("version 2, other members", R"json({"format": "velunka-design", "version": 2, "design": {}})json", Kind::NewerVersion);
+    row("version 3, other members", R"json({"format": "velunka-design", "version": 3, "design": {}})json", Kind::NewerVersion);
     row("coil mode missing", exampleWith("\"coilMode\": \"TurnsGiven\",", ""), Kind::MissingMember, "coilMode");
     row("coil mode in lower case", exampleWith("TurnsGiven", "turnsgiven"), Kind::WrongMember, "coilMode",
         CoilModeName);
@@ -290,6 +334,22 @@ void TestDesignFile::badBytesAreRefused_data()
         Colour);
     row("colour as a number", exampleWith("\"&H00C00000&\"", "12582912"), Kind::WrongMember, "text1_5_foreColor",
         Colour);
+    row("measurement as an array", measuredWith("\"measurement\": {", "\"measurement\": [{").replace("  }\n}", "  }]\n}"),
+        Kind::WrongMember, "measurement", Object);
+    row("measurement way unknown", measuredWith("\"tank\"", "\"dip\""), Kind::WrongMember, "measurement.way",
+        MeasurementWay);
+    row("measurement way missing", measuredWith("\"way\": \"tank\",", ""), Kind::MissingMember, "measurement.way");
+    row("measured value as text", measuredWith("11.2", "\"11,2\""), Kind::WrongMember, "measurement.values.f_a_MHz",
+        Number);
+    row("measured value true", measuredWith("5.75", "true"), Kind::WrongMember, "measurement.values.f_b_MHz", Number);
+    row("measured values missing", measuredWith("\"values\"", "\"entries\""), Kind::MissingMember,
+        "measurement.values");
+    row("result as text", measuredWith("1.93", "\"1.93\""), Kind::WrongMember, "measurement.results.L_eff_uH",
+        NumberOrFlag);
+    row("result null", measuredWith("false", "null"), Kind::WrongMember, "measurement.results.band_covered",
+        NumberOrFlag);
+    row("sweep without its file", measuredWith("\"tank\"", "\"sweep-coil\""), Kind::MissingMember,
+        "measurement.sweepFile");
     row("first problem named", exampleWith("\"Text1(0)\": \"15\"", "\"Text1(0)\": 15").replace("\"option\": 1", "\"option\": 9"),
         Kind::WrongMember, "texts.Text1(0)", Text);
 }
@@ -307,6 +367,47 @@ void TestDesignFile::badBytesAreRefused()
     QCOMPARE(error->member, member);
     if (kind == Kind::WrongMember)
         QCOMPARE(error->expected, expected);
+}
+
+// A design with a measurement is version 2, its layout as the header shows;
+// without one, version 1 and the example byte for byte.
+void TestDesignFile::measurementReadAndWritten()
+{
+    QCOMPARE(DesignJson(measuredDesign()), MeasuredExample);
+    QVERIFY(parsed(MeasuredExample) == measuredDesign());
+    QCOMPARE(DesignJson(parsed(MeasuredExample)), MeasuredExample);
+    DesignState forgotten = parsed(MeasuredExample);
+    forgotten.measurement.reset();
+    QCOMPARE(DesignJson(forgotten), Example);
+    // A version 1 file keeps no measurement, whatever it holds.
+    QVERIFY(!parsed(QByteArray(MeasuredExample).replace("\"version\": 2", "\"version\": 1")).measurement);
+    // A version 2 file may have none.
+    QVERIFY(parsed(QByteArray(Example).replace("\"version\": 1", "\"version\": 2")) == exampleDesign());
+}
+
+void TestDesignFile::measurementKeptExactly_data()
+{
+    QTest::addColumn<MeasurementRecord>("record");
+    MeasurementRecord sweep;
+    sweep.way = "sweep-tank-end";
+    sweep.sweepFile = "mérések/tank vége.s1p";
+    sweep.values = {{"accuracy_percent", 0.05}, {"C_b_pF", 412.3456789012345}};
+    sweep.results = {{"SRF_MHz", 1e-300}, {"Q", 1.7976931348623157e308}, {"fit_residual", 0.1 + 0.2}};
+    QTest::newRow("a sweep: its file, extreme numbers, the last bit kept") << sweep;
+    MeasurementRecord empty;
+    empty.way = "lcr";
+    QTest::newRow("an LCR reading without values or results") << empty;
+    MeasurementRecord loop;
+    loop.way = "sweep-loop";
+    QTest::newRow("a loop sweep with an empty file name") << loop;
+}
+
+void TestDesignFile::measurementKeptExactly()
+{
+    QFETCH(MeasurementRecord, record);
+    DesignState design = exampleDesign();
+    design.measurement = record;
+    QVERIFY(parsed(DesignJson(design)) == design);
 }
 
 // A file of exactly 1 MB is read and written; one byte more is not.
@@ -531,8 +632,8 @@ void TestDesignFile::messages_data()
     QTest::newRow("not a design") << QByteArray("{}") << QStringLiteral("A(z) „80m.velunka” fájl nem velunka-terv.");
     QTest::newRow("newer version") << QByteArray(R"json({"format": "velunka-design", "version": 3})json")
                                    << QStringLiteral("A(z) „80m.velunka” fájlt a velunka egy újabb változata mentette "
-                                                     "(3. formátumváltozat); ez a változat csak az 1. "
-                                                     "formátumváltozatot ismeri.");
+                                                     "(3. formátumváltozat); ez a változat legfeljebb a(z) "
+                                                     "2. formátumváltozatot ismeri.");
     QTest::newRow("missing member") << exampleWith("\"Text1(7)\": \"400\",", "")
                                     << QStringLiteral("A(z) „80m.velunka” fájlból hiányzik a(z) „texts.Text1(7)” tag.");
     QTest::newRow("wrong option") << exampleWith("\"option\": 1", "\"option\": 7")

@@ -14,8 +14,11 @@ std::optional<std::string> checkDesign(const DesignState& design)
 {
     if (!IsShowable(design))
         return "the reader gave a design the window cannot show";
+    // The form holds everything but the measurement, which the window keeps.
+    DesignState shown = design;
+    shown.measurement.reset();
     FormModel form;
-    if (!RestoreDesign(form, design) || !(CaptureDesign(form) == design))
+    if (!RestoreDesign(form, design) || !(CaptureDesign(form) == shown))
         return "the form does not give back the design restored into it";
     const QByteArray rewritten = DesignJson(design);
     const DesignRead reread = ParseDesign(rewritten);

@@ -15,11 +15,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 
-# As the tests do, with the design files that the design scenarios open.
+# As the tests do, with the design files that the design scenarios open and
+# the sweeps that the measurement scenarios read.
 play() {  # play LOCALE SCENARIO OUTPUT; LOCALE "en" is English
     rm -rf "$work/run-$1"
     mkdir -p "$work/run-$1"
-    cp "$here"/../fuzz/design-corpus/* "$work/run-$1"/
+    cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$here"/measure-inputs/*.velunka "$work/run-$1"/
     if [ "$1" = en ]; then
         set -- "" "$2" "$3" en LANG=en_US.UTF-8
     else

@@ -3,6 +3,7 @@
 
 #include "model/colour_text.h"
 #include "ui/form1.h"
+#include "ui/measurement_window.h"
 #include "ui/parts_window.h"
 #include "ui/print_design.h"
 #include "ui/tuning_curve_window.h"
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
@@ -182,6 +184,20 @@ std::optional<QString> Player::run(const Step& step)
         break;
     case Action::WriteBack:
         return writeBack(step);
+    case Action::Measure:
+        measure(step);
+        break;
+    case Action::Measured: {
+        const MeasurementWindow* measurement = window_.measurementWindow();
+        printLines(MeasuredListing(measurement && measurement->measurement() ? *measurement->measurement()
+                                                                             : Measurement{}));
+        break;
+    }
+    case Action::Correct:
+        correct();
+        break;
+    case Action::MeasurePlot:
+        return measurePlot(step.argument);
     case Action::PartsScreenshot:
         if (!partsWindow().grab().save(step.argument, "PNG"))
             return QStringLiteral("cannot write the screenshot \"%1\"").arg(step.argument);
@@ -377,6 +393,93 @@ std::optional<QString> Player::writeBack(const Step& step)
         click(coil ? parts.writeCoilButton() : parts.writeCapacitorsButton());
     });
     return std::exchange(failure_, std::nullopt);
+}
+
+// The ways of `measure` and the entries its values go into, in order.
+struct MeasureCommand {
+    const char* name;
+    MeasureWay way;
+    std::initializer_list<MeasureEntry> entries;
+};
+const MeasureCommand MeasureCommands[] = {
+    {"tank", MeasureWay::Tank, {MeasureEntry::FA, MeasureEntry::FB, MeasureEntry::NetworkStart, MeasureEntry::NetworkEnd}},
+    {"coil", MeasureWay::Coil, {MeasureEntry::C1, MeasureEntry::F1, MeasureEntry::C2, MeasureEntry::F2}},
+    {"lcr", MeasureWay::Lcr, {MeasureEntry::LRead, MeasureEntry::FTest}},
+};
+
+struct SweepTarget {
+    const char* name;
+    MeasureWay way;
+};
+constexpr SweepTarget SweepTargets[] = {
+    {"coil", MeasureWay::SweepCoil},
+    {"tank-start", MeasureWay::SweepTankStart},
+    {"tank-end", MeasureWay::SweepTankEnd},
+    {"loop", MeasureWay::SweepLoop},
+};
+
+// As a user takes a measurement: opens the window (Ctrl+M), chooses the
+// way, types each value with the window's decimal separator into its entry
+// (the coil's second pair emptied when not given), presses "Számítás". A
+// refused entry is printed as a message of the window.
+void Player::measure(const Step& step)
+{
+    act([&] { pressKey(Qt::CTRL | Qt::Key_M); });
+    MeasurementWindow* measurement = window_.measurementWindow();
+    const QString separator = QString::fromStdString(window_.decimalSeparator());
+    const auto typeValue = [&](MeasureEntry entry, const QString& value) {
+        QString text = value;
+        type(measurement->entry(entry), text.replace(QLatin1Char('.'), separator));
+    };
+    if (step.argument == QLatin1String("sweep")) {
+        for (const SweepTarget& target : SweepTargets) {
+            if (step.values[1] == QLatin1String(target.name))
+                measurement->setWay(target.way);
+        }
+        type(measurement->sweepFileBox(), step.values[0]);
+    } else {
+        for (const MeasureCommand& command : MeasureCommands) {
+            if (step.argument != QLatin1String(command.name))
+                continue;
+            measurement->setWay(command.way);
+            qsizetype i = 0;
+            for (const MeasureEntry entry : command.entries) {
+                typeValue(entry, i < step.values.size() ? step.values[i] : QString());
+                ++i;
+            }
+        }
+    }
+    act([&] { click(measurement->measureButton()); });
+    if (measurement->statusIsProblem())
+        printLine(QStringLiteral("message\tMérés\t%1").arg(measurement->status()));
+}
+
+// "Beírás a főablakba", and what the window says it put where.
+void Player::correct()
+{
+    MeasurementWindow* measurement = window_.measurementWindow();
+    if (!measurement) {
+        printLine(QStringLiteral("correction\t"));
+        return;
+    }
+    act([&] { click(measurement->correctButton()); });
+    printLine(QStringLiteral("correction\t%1").arg(measurement->status().replace(u'\n', u' ')));
+}
+
+// The measurement window's picture, at the screen's pixel density.
+std::optional<QString> Player::measurePlot(const QString& file)
+{
+    const qreal ratio = window_.devicePixelRatioF();
+    QImage image(MeasurementPlotSize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    const MeasurementWindow* measurement = window_.measurementWindow();
+    PaintMeasurementPicture(painter, MeasurementPlotSize, measurement ? measurement->picture() : MeasurementPicture{},
+                            window_.decimalSeparator());
+    painter.end();
+    if (!image.save(file, "PNG"))
+        return QStringLiteral("cannot write the plot \"%1\"").arg(file);
+    return std::nullopt;
 }
 
 // The tuning curve window's picture, at the screen's pixel density.

@@ -53,6 +53,9 @@ private:
     void setParts(const Step& step);
     void printPartsNotes();
     std::optional<QString> writeBack(const Step& step);
+    void measure(const Step& step);
+    void correct();
+    std::optional<QString> measurePlot(const QString& file);
 
     Form1& window_;
     QTimer messageBoxWatch_;  // runs while an input event is handled

@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -40,6 +41,7 @@ constexpr FileCommand FileCommands[] = {
     {"open", Action::Open},
     {"print", Action::Print},
     {"partsshot", Action::PartsScreenshot},
+    {"measureplot", Action::MeasurePlot},
 };
 
 // One line's step, or what is wrong with the line.
@@ -163,6 +165,45 @@ Parsed parseWriteBack(const QString& argument)
     return step;
 }
 
+// The ways of `measure`: how many values each takes after its name.
+struct MeasureWay {
+    const char* name;
+    qsizetype fewest;
+    qsizetype most;
+    const char* usage;
+};
+constexpr MeasureWay MeasureWays[] = {
+    {"tank", 4, 4, "measure tank FA FB CA CB"},
+    {"coil", 2, 4, "measure coil C1 F1 [C2 F2]"},
+    {"lcr", 2, 2, "measure lcr L FKHZ"},
+    {"sweep", 2, 2, "measure sweep FILE coil|tank-start|tank-end|loop"},
+};
+constexpr const char* SweepTargets[] = {"coil", "tank-start", "tank-end", "loop"};
+
+// "measure WAY VALUE...": the values go into the window's entries as they
+// are, so that the window, not the script, judges them.
+Parsed parseMeasure(const QString& argument)
+{
+    QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString way = words.isEmpty() ? QString() : words.takeFirst();
+    for (const MeasureWay& known : MeasureWays) {
+        if (way != QLatin1String(known.name))
+            continue;
+        const bool pairs = way == QLatin1String("coil") && words.size() % 2 != 0;
+        if (words.size() < known.fewest || words.size() > known.most || pairs)
+            return QStringLiteral("usage: %1").arg(QLatin1String(known.usage));
+        if (way == QLatin1String("sweep")
+            && std::ranges::none_of(SweepTargets, [&](const char* target) { return words[1] == QLatin1String(target); }))
+            return QStringLiteral("usage: %1").arg(QLatin1String(known.usage));
+        Step step;
+        step.action = Action::Measure;
+        step.argument = way;
+        step.values = words;
+        return step;
+    }
+    return QStringLiteral("measure needs a way: tank, coil, lcr or sweep");
+}
+
 Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
 {
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
@@ -212,8 +253,11 @@ Parsed parseCommand(const QString& line, const ControlKindOf& kindOf)
         return parseCoils(argument);
     if (command == QLatin1String("writeback"))
         return parseWriteBack(argument);
+    if (command == QLatin1String("measure"))
+        return parseMeasure(argument);
     for (const auto& [name, action] :
-         {std::pair{"proposals", Action::Proposals}, std::pair{"partsnotes", Action::PartsNotes}}) {
+         {std::pair{"proposals", Action::Proposals}, std::pair{"partsnotes", Action::PartsNotes},
+          std::pair{"measured", Action::Measured}, std::pair{"correct", Action::Correct}}) {
         if (command == QLatin1String(name)) {
             if (hasArgument)
                 return QStringLiteral("%1 takes no argument").arg(command);

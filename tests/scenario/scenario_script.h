@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/Qt>
 
 #include <functional>
@@ -24,18 +25,21 @@ enum class Action {
     // "writeback coil N" click a row and its "Beírás a főablakba";
     // "partsshot FILE" saves the window's picture.
     Parts, Proposals, Coils, PartsNotes, WriteBack, PartsScreenshot,
+    Measure, Measured, Correct, MeasurePlot,
 };
 
 struct Step {
     int line = 0;
     Action action = Action::Dump;
-    QString argument;  // the control of type, click and hint, the file of screenshot, plot, save, open, print
+    QString argument;  // the control of type, click and hint, the file of screenshot, plot, save, open, print,
+                       // measureplot; measure's way: tank, coil, lcr or sweep
     QString text;      // what type puts into its box
     QKeyCombination keys;  // what key presses
     // parts: the series (pF, E6, E12, E24), then TOL PARALLEL CTMIN CTMAX
     // and STRAY when given; coils: K when given; writeback: the table
     // ("proposal" or "coil") in argument and the row (1 to 3).
     std::vector<double> numbers;
+    QStringList values;    // measure's values, with a point; a sweep's file, then what it measured
 };
 
 // What a control name stands for in the window the scenario plays against.

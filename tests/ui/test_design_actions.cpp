@@ -145,20 +145,21 @@ private slots:
         WindowFixture::init();
     }
 
-    // After "Terv másolása" and before the tuning curve and the parts, each
-    // with its shortcut.
+    // After "Terv másolása" and before the tuning curve, the parts and the
+    // measurement, each with its shortcut.
     void menuEntries()
     {
         QMenu* menu = openContextMenu(Text4);
         QVERIFY(menu);
         QStringList entries;
         const QList<QAction*> actions = menu->actions();
-        for (QAction* action : actions.mid(actions.size() - 6))
+        for (QAction* action : actions.mid(actions.size() - 7))
             entries << action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(entries, QStringList({"Terv másolása\tCtrl+Shift+C", "Terv mentése…\tCtrl+S",
                                        "Terv megnyitása…\tCtrl+O", "Terv nyomtatása…\tCtrl+P",
-                                       "Hangolási görbe…\tCtrl+G", "Alkatrészek…\tCtrl+L"}));
-        QAction* save = actions.at(actions.size() - 5);
+                                       "Hangolási görbe…\tCtrl+G", "Alkatrészek…\tCtrl+L",
+                                       "Mérés…\tCtrl+M"}));
+        QAction* save = actions.at(actions.size() - 6);
         QCOMPARE(answeringModals([save] { save->trigger(); }),
                  QStringList{"file dialog\tTerv mentése\tVelunka terv (*.velunka)"});
         menu->close();
@@ -239,7 +240,7 @@ private slots:
         QTest::newRow("not JSON") << "szoveg.velunka" << QByteArray("15 menet") << "(hiba a(z) 2. bájt körül).";
         QTest::newRow("not a design") << "masik.velunka" << QByteArray("{\"format\": \"x\"}") << "nem velunka-terv.";
         QTest::newRow("newer version")
-            << "uj.velunka" << QByteArray(design).replace("\"version\": 1", "\"version\": 2") << "ismeri.";
+            << "uj.velunka" << QByteArray(design).replace("\"version\": 1", "\"version\": 3") << "ismeri.";
         QTest::newRow("missing member")
             << "hianyos.velunka" << QByteArray(design).replace("\"option\"", "\"opcio\"") << "„option” tag.";
         QTest::newRow("wrong member") << "hibas.velunka" << QByteArray(design).replace("\"Check3\": 0", "\"Check3\": 5")

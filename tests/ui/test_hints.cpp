@@ -180,9 +180,9 @@ private slots:
     }
 
     // Qt's own entries speak the system's language; the program's come
-    // last, from the copy of the design to the tuning curve and the parts
-    // (the entries between them are tested with the design file,
-    // test_design_actions).
+    // last, from the copy of the design to the tuning curve, the parts and
+    // the measurement (the entries between them are tested with the design
+    // file, test_design_actions).
     void contextMenuOfResultBoxes()
     {
         QFETCH(TextBox, box);
@@ -194,13 +194,17 @@ private slots:
         QAction* copy = entry(menu, "Terv másolása");
         QAction* curve = entry(menu, "Hangolási görbe…");
         QAction* parts = entry(menu, "Alkatrészek…");
+        QAction* measurement = entry(menu, "Mérés…");
         QVERIFY(copy);
         QVERIFY(curve);
         QVERIFY(parts);
+        QVERIFY(measurement);
         const QList<QAction*> actions = menu->actions();
-        QCOMPARE(actions.mid(actions.size() - 6).constFirst(), copy);
-        QCOMPARE(actions.at(actions.size() - 2), curve);
-        QCOMPARE(actions.constLast(), parts);
+        QCOMPARE(actions.mid(actions.size() - 7).constFirst(), copy);
+        QCOMPARE(actions.at(actions.size() - 3), curve);
+        QCOMPARE(actions.at(actions.size() - 2), parts);
+        QCOMPARE(actions.constLast(), measurement);
+        QCOMPARE(measurement->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(curve->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(parts->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));

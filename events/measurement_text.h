@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A measurement as the window tells it: Hungarian lines with the window's
+// decimal separator, for the measurement window, the copy of the design and
+// the printed page alike.
+#pragma once
+
+#include "measure/measure.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velunka {
+
+// The way's name: "A rezgőkör rezonanciája a cf két végén", ...
+std::string_view MeasureWayCaption(MeasureWay way);
+
+// The lines of a measurement: what was found beside the design and the
+// model, the uncertainties, Q and the resonances, the warnings, then the
+// corrected coil and the corrected tank; `bandOption` is the band of the
+// band-spread design the corrections are for, when there was one.
+std::vector<std::string> MeasurementLines(const Measurement& measurement, std::optional<int> bandOption,
+                                          std::string_view decimalSeparator);
+
+// For the copy: a heading and the lines, each ending in a line feed.
+std::string MeasurementCopyText(const Measurement& measurement, std::optional<int> bandOption,
+                                std::string_view decimalSeparator);
+
+}  // namespace velunka
