@@ -352,12 +352,12 @@ void Form1::showResultMenu(QLineEdit* box, const QPoint& position)
     QAction* curve = menu->addAction(tr("Hangolási görbe…"));
     curve->setShortcut(QKeySequence(TuningCurveKeys));
     connect(curve, &QAction::triggered, this, &Form1::showTuningCurve);
+    QAction* measurement = menu->addAction(tr("Mérés…"));
+    measurement->setShortcut(QKeySequence(MeasurementKeys));
+    connect(measurement, &QAction::triggered, this, &Form1::showMeasurement);
     QAction* parts = menu->addAction(tr("Alkatrészek…"));
     parts->setShortcut(QKeySequence(PartsKeys));
     connect(parts, &QAction::triggered, this, &Form1::showParts);
-    QAction* measurement = menu->addAction(QStringLiteral("Mérés…"));
-    measurement->setShortcut(QKeySequence(MeasurementKeys));
-    connect(measurement, &QAction::triggered, this, &Form1::showMeasurement);
     menu->popup(box->mapToGlobal(position));
 }
 

@@ -319,6 +319,13 @@ std::vector<PageSection> PageSections(const Form1& window)
             section.lines.push_back(line.toStdString());
         sections.push_back(std::move(section));
     }
+    if (const QStringList measured = window.measurementLines(); !measured.isEmpty()) {
+        PageSection section;
+        section.title = Form1::tr("Mérés és korrekció").toStdString();
+        for (const QString& line : measured)
+            section.lines.push_back(line.toStdString());
+        sections.push_back(std::move(section));
+    }
     if (const QStringList parts = window.partsLines(); !parts.isEmpty()) {
         PageSection section;
         section.title = Form1::tr("Javasolt alkatrészek").toStdString();

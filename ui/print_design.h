@@ -57,7 +57,8 @@ inline constexpr QRectF TuningCurvePlace{Margin, CurveTop, TextWidth,
 
 // The blocks of lines below the curve, in their order: the hints of the last
 // press, each once (the coil's two results share theirs), one block each;
-// then the parts chosen in the parts window, once it was opened.
+// then the measurement, when there is one, and the parts chosen in the
+// parts window, once it was opened.
 std::vector<PageSection> PageSections(const Form1& window);
 
 // Sets the device to A4 pages without margins and paints the design onto

@@ -157,8 +157,8 @@ private slots:
             entries << action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(entries, QStringList({"Terv másolása\tCtrl+Shift+C", "Terv mentése…\tCtrl+S",
                                        "Terv megnyitása…\tCtrl+O", "Terv nyomtatása…\tCtrl+P",
-                                       "Hangolási görbe…\tCtrl+G", "Alkatrészek…\tCtrl+L",
-                                       "Mérés…\tCtrl+M"}));
+                                       "Hangolási görbe…\tCtrl+G", "Mérés…\tCtrl+M",
+                                       "Alkatrészek…\tCtrl+L"}));
         QAction* save = actions.at(actions.size() - 6);
         QCOMPARE(answeringModals([save] { save->trigger(); }),
                  QStringList{"file dialog\tTerv mentése\tVelunka terv (*.velunka)"});

@@ -202,8 +202,8 @@ private slots:
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.mid(actions.size() - 7).constFirst(), copy);
         QCOMPARE(actions.at(actions.size() - 3), curve);
-        QCOMPARE(actions.at(actions.size() - 2), parts);
-        QCOMPARE(actions.constLast(), measurement);
+        QCOMPARE(actions.at(actions.size() - 2), measurement);
+        QCOMPARE(actions.constLast(), parts);
         QCOMPARE(measurement->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(curve->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));

@@ -102,8 +102,10 @@ private slots:
         QApplication::sendEvent(box, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("Mérés…"));
-        menu->actions().constLast()->trigger();
+        // Right after the tuning curve's entry.
+        QAction* measurement = menu->actions().at(menu->actions().size() - 2);
+        QCOMPARE(measurement->text(), QStringLiteral("Mérés…"));
+        measurement->trigger();
         menu->close();
         QVERIFY(shownMeasurementWindow());
     }

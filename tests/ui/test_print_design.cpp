@@ -8,6 +8,7 @@
 #include "tests/test_main.h"
 #include "tests/ui/pixel_checks.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/measurement_window.h"
 #include "ui/pictures.h"
 #include "ui/print_design.h"
 
@@ -19,6 +20,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLineEdit>
 
 #include <memory>
 
@@ -338,6 +340,35 @@ private slots:
         QVERIFY2(at > text.indexOf(collapsed(widget(Text1(3))->toolTip())), qPrintable(text));
         QVERIFY(!form_->partsLines().isEmpty());
         for (const QString& line : form_->partsLines()) {
+            QCOMPARE(occurrences(text, collapsed(line)), 1);
+            const qsizetype found = text.indexOf(collapsed(line));
+            QVERIFY2(found > at, qPrintable(line));
+            at = found;
+        }
+    }
+
+    // A tank measurement, titled, after the hints and before the parts: the
+    // window's own lines, each once.
+    void measurementAfterTheHints()
+    {
+        enterDesign();
+        form_->showMeasurement();
+        MeasurementWindow* measurement = form_->measurementWindow();
+        QVERIFY(measurement);
+        measurement->setWay(MeasureWay::Tank);
+        const auto typeEntry = [&](MeasureEntry entry, const char* value) {
+            measurement->entry(entry)->setText(decimal(QString::fromLatin1(value)));
+        };
+        typeEntry(MeasureEntry::FA, "9.7");
+        typeEntry(MeasureEntry::FB, "5.45");
+        measurement->measure();
+        QVERIFY2(!form_->measurementLines().isEmpty(), qPrintable(measurement->status()));
+        form_->showParts();
+        const QString text = collapsed(printedText("terv.pdf"));
+        qsizetype at = text.indexOf(QStringLiteral("Mérés és korrekció"));
+        QVERIFY2(at > text.indexOf(collapsed(widget(Text1(3))->toolTip())), qPrintable(text));
+        QVERIFY(at < text.indexOf(QStringLiteral("Javasolt alkatrészek")));
+        for (const QString& line : form_->measurementLines()) {
             QCOMPARE(occurrences(text, collapsed(line)), 1);
             const qsizetype found = text.indexOf(collapsed(line));
             QVERIFY2(found > at, qPrintable(line));
