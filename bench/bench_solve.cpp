@@ -351,18 +351,16 @@ void printTable(const MedianCollector& results)
         std::printf("%12.0f%8s\n", press.goalSeconds * 1e6,
                     !pressTime ? "-" : *pressTime < press.goalSeconds ? "yes" : "NO");
     }
-    std::printf("\n%-28s%15s%12s%8s\n", "Parts search, median", "search (ms)", "goal (ms)", "met");
-    for (const PartsCase& parts : PartsCases) {
-        const std::optional<double> time = results.find(partsName(parts));
-        std::printf("%-28s", parts.name);
+    std::printf("\n%-28s%15s%12s%8s\n", "Searches and fits, median", "time (ms)", "goal (ms)", "met");
+    const auto printMilliseconds = [&](const char* name, const std::string& key, double goalSeconds) {
+        const std::optional<double> time = results.find(key);
+        std::printf("%-28s", name);
         printCell("%15.3f", time ? std::optional(*time * 1e3) : std::nullopt);
-        std::printf("%12.0f%8s\n", parts.goalSeconds * 1e3, !time ? "-" : *time < parts.goalSeconds ? "yes" : "NO");
-    }
-    const std::optional<double> sweepTime = results.find(SweepName);
-    std::printf("%-28s", "sweep, read and fit 1001");
-    printCell("%15.3f", sweepTime ? std::optional(*sweepTime * 1e6) : std::nullopt);
-    std::printf("%15s%15s%12.0f%8s\n", "-", "-", SweepGoalSeconds * 1e6,
-                !sweepTime ? "-" : *sweepTime < SweepGoalSeconds ? "yes" : "NO");
+        std::printf("%12.0f%8s\n", goalSeconds * 1e3, !time ? "-" : *time < goalSeconds ? "yes" : "NO");
+    };
+    for (const PartsCase& parts : PartsCases)
+        printMilliseconds(parts.name, partsName(parts), parts.goalSeconds);
+    printMilliseconds("sweep, read and fit 1001", SweepName, SweepGoalSeconds);
     for (const auto& [name, message] : results.errors)
         std::printf("%s: %s\n", name.c_str(), message.c_str());
 }
