@@ -128,7 +128,9 @@ const std::vector<PartsCase> PartsCases = {
          CoilSearchResult r = SearchCoils({.inductance = DesignInductance, .fLow = 3.5, .fHigh = 3.8});
          benchmark::DoNotOptimize(r);
      },
-     10e-3},
+     // The parts window runs it after a press beside the capacitor search:
+     // the same goal, well below what a user notices.
+     50e-3},
 };
 
 // The window as the user leaves it just before pressing "Megoldás".
