@@ -4,6 +4,7 @@
 // 100:2008, Guide to the Expression of Uncertainty in Measurement, §5.1).
 #include "measure/measure.h"
 
+#include "measure/measure_texts.h"
 #include "model/bands.h"
 #include "physics/as_built.h"
 #include "physics/band_coverage.h"
@@ -443,15 +444,16 @@ MeasureContext MeasureContextOf(const SolveReport& report)
     return context;
 }
 
-std::string CoilCorrectionSentence(const CoilCorrection& correction, std::string_view decimalSeparator)
+std::string CoilCorrectionSentence(const CoilCorrection& correction, std::string_view decimalSeparator,
+                                   Language language)
 {
     const double change = std::round((correction.turnsNew - correction.turnsNow) * 10) / 10;
     if (change == 0)
-        return "A menetszám jó.";
+        return std::string(MeasureTextOf(MeasureMessage::TurnsRight, language));
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(change), std::chars_format::fixed, 1);
     const std::string turns = withSeparator(std::string(buffer, written.ptr), decimalSeparator);
-    return (change < 0 ? "Le kell tekerni " : "Rá kell tekerni ") + turns + " menetet.";
+    return FillText(MeasureTextOf(change < 0 ? MeasureMessage::TurnsOff : MeasureMessage::TurnsOn, language), {turns});
 }
 
 TankSolution SolveTwoResonances(double fA, double fB, double cA, double cB)

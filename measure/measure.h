@@ -4,8 +4,9 @@
 // coil and tank that follow. Plain C++, no Qt.
 #pragma once
 
-#include "solve/solve.h"
 #include "measure/sweep_fit.h"
+#include "model/language.h"
+#include "solve/solve.h"
 #include "touchstone/touchstone.h"
 
 #include <optional>
@@ -81,7 +82,7 @@ struct MeasureContext {
 MeasureContext MeasureContextOf(const SolveReport& report);
 
 // A bad entry or a sweep that gives no result. The texts are in
-// MeasureErrorText, one Hungarian sentence each.
+// MeasureErrorText, one sentence each (measure/measure_texts.h).
 enum class MeasureErrorKind {
     NotPositive,         // detail: the value's name, e.g. "f_a"
     FaNotAboveFb,
@@ -99,8 +100,8 @@ struct MeasureError {
     double spanLow = 0;   // NoResonance: the frequencies the sweep spans, MHz
     double spanHigh = 0;
 };
-// The sentence, its numbers with the given decimal separator.
-std::string MeasureErrorText(const MeasureError& error, std::string_view decimalSeparator = ",");
+// The sentence in the language, its numbers with the given decimal separator.
+std::string MeasureErrorText(const MeasureError& error, std::string_view decimalSeparator, Language language);
 
 // Which model inductance the measured one is set beside.
 enum class ModelInductanceKind { Rf, Dc };
@@ -113,9 +114,10 @@ struct CoilCorrection {
     double windingLength = 0;  // cm, as the coil stage computes it
     double wireLength = 0;     // cm, as the coil stage computes it
 };
-// "Le kell tekerni 1,4 menetet", "Rá kell tekerni 0,3 menetet" or "A menetszám
-// jó" with the given decimal separator.
-std::string CoilCorrectionSentence(const CoilCorrection& correction, std::string_view decimalSeparator);
+// "Le kell tekerni 1,4 menetet.", "Rá kell tekerni 0,3 menetet." or "A
+// menetszám jó." in the language, with the given decimal separator.
+std::string CoilCorrectionSentence(const CoilCorrection& correction, std::string_view decimalSeparator,
+                                   Language language);
 
 struct Measurement {
     MeasureWay way = MeasureWay::Tank;

@@ -1,60 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Touchstone reader's messages to the user, in one table.
+// The Touchstone reader's messages to the user: the texts are in
+// touchstone_texts.h.
 #include "touchstone/touchstone.h"
+#include "touchstone/touchstone_texts.h"
 
 namespace velunka {
 
 namespace {
 
-// The reason, as the end of "A(z) „file” fájl N. sora: …" or "A(z) „file” fájl: …".
-std::string reasonOf(const TouchstoneError& error)
+using enum TouchstoneMessage;
+
+// The reason: the clause after the file's name (and line).
+std::string reasonOf(const TouchstoneError& error, Language language)
 {
+    const auto text = [language](TouchstoneMessage key) { return TouchstoneTextOf(key, language); };
     const std::string count = std::to_string(error.count);
     switch (error.kind) {
-    case TouchstoneErrorKind::CannotOpen:
-        return "nem nyitható meg (" + error.detail + ").";
-    case TouchstoneErrorKind::NotRegularFile:
-        return "nem közönséges fájl.";
-    case TouchstoneErrorKind::TooLarge:
-        return "nagyobb 16 MB-nál, ezért nem lehet egy mérés Touchstone-fájlja.";
+    case TouchstoneErrorKind::CannotOpen: return FillText(text(CannotOpen), {error.detail});
+    case TouchstoneErrorKind::NotRegularFile: return std::string(text(NotRegularFile));
+    case TouchstoneErrorKind::TooLarge: return std::string(text(TooLarge));
     case TouchstoneErrorKind::NotTouchstone:
         if (error.line > 0)
-            return "nem Touchstone-fájl: ez a sor sem opciósor („# …”), sem kulcsszó, sem a helyén álló adat.";
+            return std::string(text(NotTouchstoneLine));
         if (error.detail == "name")
-            return "nem Touchstone-fájl: a neve nem „.s1p” végű, és nem [Version] kulcsszóval kezdődik.";
-        return "nem Touchstone-fájl: nincs benne opciósor („# …”).";
-    case TouchstoneErrorKind::TooManyPorts:
-        return count + " kapu mérését tartalmazza; a program csak egykapus (.s1p) mérést olvas.";
-    case TouchstoneErrorKind::UnsupportedParameter:
-        return "G- vagy H-paramétert tartalmaz; a program csak S-, Y- és Z-paramétert olvas.";
-    case TouchstoneErrorKind::BadOption:
-        return "az opciósorban ismeretlen vagy hibás elem áll: „" + error.detail + "”.";
-    case TouchstoneErrorKind::BadKeyword:
-        return "hibás, hiányzó vagy ismeretlen kulcsszó: „" + error.detail + "”.";
-    case TouchstoneErrorKind::BadValue:
-        return "„" + error.detail + "” nem szám, vagy nem véges.";
-    case TouchstoneErrorKind::IncompleteData:
-        return "az adatok egy mérési pont közepén érnek véget.";
-    case TouchstoneErrorKind::TooFewPoints:
-        return "csak " + count + " mérési pontot tartalmaz; legalább 10 kell.";
-    case TouchstoneErrorKind::TooManyPoints:
-        return "100 000-nél több mérési pontot tartalmaz.";
-    case TouchstoneErrorKind::NotIncreasing:
-        return "a frekvencia („" + error.detail + "”) nem nagyobb az előzőnél.";
-    case TouchstoneErrorKind::CountMismatch:
-        return "a [Number of Frequencies] " + error.detail + " pontot ír, de " + count + " mérési pont áll a fájlban.";
+            return std::string(text(NotTouchstoneName));
+        return std::string(text(NotTouchstoneNoOption));
+    case TouchstoneErrorKind::TooManyPorts: return FillText(text(TooManyPorts), {count});
+    case TouchstoneErrorKind::UnsupportedParameter: return std::string(text(UnsupportedParameter));
+    case TouchstoneErrorKind::BadOption: return FillText(text(BadOption), {error.detail});
+    case TouchstoneErrorKind::BadKeyword: return FillText(text(BadKeyword), {error.detail});
+    case TouchstoneErrorKind::BadValue: return FillText(text(BadValue), {error.detail});
+    case TouchstoneErrorKind::IncompleteData: return std::string(text(IncompleteData));
+    case TouchstoneErrorKind::TooFewPoints: return FillText(text(TooFewPoints), {count});
+    case TouchstoneErrorKind::TooManyPoints: return std::string(text(TooManyPoints));
+    case TouchstoneErrorKind::NotIncreasing: return FillText(text(NotIncreasing), {error.detail});
+    case TouchstoneErrorKind::CountMismatch: return FillText(text(CountMismatch), {error.detail, count});
     }
     return {};
 }
 
 }  // namespace
 
-std::string TouchstoneErrorText(const TouchstoneError& error, std::string_view fileName)
+std::string TouchstoneErrorText(const TouchstoneError& error, std::string_view fileName, Language language)
 {
-    const std::string file = "A(z) „" + std::string(fileName) + "” fájl";
+    const std::string reason = reasonOf(error, language);
     if (error.line > 0)
-        return file + " " + std::to_string(error.line) + ". sora: " + reasonOf(error);
-    return file + ": " + reasonOf(error);
+        return FillText(TouchstoneTextOf(FileLine, language), {fileName, std::to_string(error.line), reason});
+    return FillText(TouchstoneTextOf(FileWhole, language), {fileName, reason});
 }
 
 }  // namespace velunka

@@ -4,6 +4,8 @@
 // keywords. Plain C++, no Qt.
 #pragma once
 
+#include "model/language.h"
+
 #include <complex>
 #include <cstddef>
 #include <string>
@@ -64,8 +66,9 @@ TouchstoneResult ParseTouchstone(std::string_view bytes, int portsOfName);
 // MaxTouchstoneBytes + 1 bytes and parses them, the port count from the name.
 TouchstoneResult ReadTouchstoneFile(const std::string& path);
 
-// The whole Hungarian sentence of a refusal, naming the file (as the caller
-// shows it), the line where there is one, and the reason.
-std::string TouchstoneErrorText(const TouchstoneError& error, std::string_view fileName);
+// The whole sentence of a refusal in the language, naming the file (as the
+// caller shows it), the line where there is one, and the reason
+// (touchstone/touchstone_texts.h).
+std::string TouchstoneErrorText(const TouchstoneError& error, std::string_view fileName, Language language);
 
 }  // namespace velunka

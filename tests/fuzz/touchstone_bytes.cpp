@@ -32,8 +32,9 @@ std::optional<std::string> checkSweep(const Sweep& sweep)
          {MeasureWay::SweepCoil, MeasureWay::SweepTankStart, MeasureWay::SweepTankEnd, MeasureWay::SweepLoop}) {
         const MeasureOutcome outcome = MeasureSweep(sweep, way, context);
         if (const auto* error = std::get_if<MeasureError>(&outcome)) {
-            if (MeasureErrorText(*error).empty())
-                return "a refusal of the measurement without a text";
+            for (const Language language : Languages)
+                if (MeasureErrorText(*error, ",", language).empty())
+                    return "a refusal of the measurement without a text";
             continue;
         }
         const std::string listing = MeasuredListing(std::get<Measurement>(outcome));
@@ -49,11 +50,20 @@ std::optional<std::string> checkError(const TouchstoneError& error, std::string_
     const auto lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
     if (error.line < 0 || error.line > lines)
         return "a refusal at line " + std::to_string(error.line) + " of " + std::to_string(lines);
-    const std::string text = TouchstoneErrorText(error, "sweep.s1p");
-    if (text.find("„sweep.s1p”") == std::string::npos)
-        return "a refusal that does not name the file: " + text;
-    if (error.line > 0 && text.find(std::to_string(error.line) + ". sora") == std::string::npos)
-        return "a refusal that does not name its line: " + text;
+    struct Naming {
+        Language language;
+        std::string file;
+        std::string line;
+    };
+    const std::string line = std::to_string(error.line);
+    for (const Naming& naming : {Naming{Language::Hungarian, "„sweep.s1p”", " " + line + ". sora: "},
+                                 Naming{Language::English, "“sweep.s1p”", ", line " + line + ": "}}) {
+        const std::string text = TouchstoneErrorText(error, "sweep.s1p", naming.language);
+        if (text.find(naming.file) == std::string::npos)
+            return "a refusal that does not name the file: " + text;
+        if (error.line > 0 && text.find(naming.line) == std::string::npos)
+            return "a refusal that does not name its line: " + text;
+    }
     return std::nullopt;
 }
 

@@ -24,6 +24,7 @@ using velunka::test::Press;
 using Measuring = std::function<MeasureOutcome()>;
 Q_DECLARE_METATYPE(Measuring)
 Q_DECLARE_METATYPE(velunka::MeasureErrorKind)
+Q_DECLARE_METATYPE(velunka::Language)
 
 namespace {
 
@@ -35,7 +36,7 @@ double relativeError(double measured, double known)
 Measurement measurementOf(const MeasureOutcome& outcome)
 {
     if (const auto* error = std::get_if<MeasureError>(&outcome))
-        qFatal("refused: %s", MeasureErrorText(*error).c_str());
+        qFatal("refused: %s", MeasureErrorText(*error, ",", Language::Hungarian).c_str());
     return std::get<Measurement>(outcome);
 }
 
@@ -167,10 +168,17 @@ void TestMeasure::contextOfAPress()
 void TestMeasure::coilCorrection_data()
 {
     QTest::addColumn<double>("factor");  // L_eff over the model's L_rf
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("3 % more: unwind") << 1.03 << "Le kell tekerni 0,7 menetet.";
-    QTest::newRow("5 % less: wind on") << 0.95 << "Rá kell tekerni 1,2 menetet.";
-    QTest::newRow("as the model") << 1.0 << "";
+    const Language hu = Language::Hungarian, en = Language::English;
+    QTest::newRow("3 % more: unwind") << 1.03 << hu << "," << "Le kell tekerni 0,7 menetet.";
+    QTest::newRow("5 % less: wind on") << 0.95 << hu << "," << "Rá kell tekerni 1,2 menetet.";
+    QTest::newRow("as the model") << 1.0 << hu << "," << "A menetszám jó.";
+    QTest::newRow("3 % more, in English") << 1.03 << en << "." << "Remove 0.7 turns.";
+    // The separator is the numeric setting's, whatever the language.
+    QTest::newRow("5 % less, in English with a comma") << 0.95 << en << "," << "Add 1,2 turns.";
+    QTest::newRow("as the model, in English") << 1.0 << en << "," << "The number of turns is right.";
 }
 
 // n_new with L_model(n_new) × L_eff / L_model(n_now) = L_design, to a
@@ -178,6 +186,8 @@ void TestMeasure::coilCorrection_data()
 void TestMeasure::coilCorrection()
 {
     QFETCH(double, factor);
+    QFETCH(Language, language);
+    QFETCH(QString, separator);
     QFETCH(QString, sentence);
     MeasureContext context = MeasureContextOf(coilPress());
     const MeasureCoilGeometry coil = *context.coil;
@@ -197,10 +207,10 @@ void TestMeasure::coilCorrection()
     QCOMPARE(m.coilCorrection->windingLength, WindingLength(turns, coil.wireDiameter));
     QCOMPARE(m.coilCorrection->wireLength, WireLength(coil.formerDiameter, turns));
     QVERIFY(relativeError(*m.modelDifference, (factor - 1) * 100) < 1e-6 || factor == 1.0);
-    if (sentence.isEmpty())
+    if (factor == 1.0)
         QCOMPARE(turns, coil.turns);
-    else
-        QCOMPARE(QString::fromStdString(CoilCorrectionSentence(*m.coilCorrection, ",")), sentence);
+    QCOMPARE(QString::fromStdString(CoilCorrectionSentence(*m.coilCorrection, separator.toStdString(), language)),
+             sentence);
 }
 
 void TestMeasure::correctedTankOfABandDesign_data()
@@ -414,10 +424,15 @@ void TestMeasure::refuses()
     const MeasureError& error = std::get<MeasureError>(outcome);
     QCOMPARE(error.kind, kind);
     QCOMPARE(QString::fromStdString(error.detail), detail);
-    const std::string text = MeasureErrorText(error, ",");
+    const std::string text = MeasureErrorText(error, ",", Language::Hungarian);
     QVERIFY(!text.empty() && text.find('%') == std::string::npos);
-    if (kind == MeasureErrorKind::NoResonance)
+    const std::string english = MeasureErrorText(error, ",", Language::English);
+    QVERIFY(!english.empty() && english.find('%') == std::string::npos && english != text);
+    QVERIFY(english.find(error.detail) != std::string::npos);
+    if (kind == MeasureErrorKind::NoResonance) {
         QCOMPARE(QString::fromStdString(text), QString("A mérés 1 és 5 MHz között nem tartalmaz rezonanciát."));
+        QCOMPARE(QString::fromStdString(english), QString("The sweep from 1 to 5 MHz shows no resonance."));
+    }
 }
 
 // As the as-built listing: every name in order, a point and 9 significant

@@ -28,7 +28,7 @@ Measurement measured(const Sweep& sweep)
 {
     const MeasureOutcome outcome = MeasureSweep(sweep, MeasureWay::SweepCoil, MeasureContext{});
     if (const auto* error = std::get_if<MeasureError>(&outcome))
-        qFatal("the sweep was refused: %s", MeasureErrorText(*error).c_str());
+        qFatal("the sweep was refused: %s", MeasureErrorText(*error, ",", Language::Hungarian).c_str());
     return std::get<Measurement>(outcome);
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt-free libraries' texts: every table complete in both languages with
 // the same placeholders in each row, and the templates filled in any order.
+#include "measure/measure_texts.h"
 #include "model/language.h"
 #include "solve/solve_texts.h"
 #include "tests/test_main.h"
+#include "touchstone/touchstone_texts.h"
 
 #include <set>
 #include <string>
@@ -62,6 +64,8 @@ private slots:
     {
         QTest::addColumn<TextPairs>("pairs");
         QTest::newRow("solve") << pairsOf(HungarianSolveTexts, EnglishSolveTexts);
+        QTest::newRow("measure") << pairsOf(HungarianMeasureTexts, EnglishMeasureTexts);
+        QTest::newRow("touchstone") << pairsOf(HungarianTouchstoneTexts, EnglishTouchstoneTexts);
     }
 
     void tablesMatch()

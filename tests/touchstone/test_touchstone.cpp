@@ -19,6 +19,8 @@ using namespace velunka;
 using velunka::test::TouchstoneStyle;
 
 Q_DECLARE_METATYPE(velunka::TouchstoneErrorKind)
+Q_DECLARE_METATYPE(velunka::TouchstoneError)
+Q_DECLARE_METATYPE(velunka::Language)
 
 namespace {
 
@@ -32,7 +34,7 @@ Sweep knownSweep()
 Sweep sweepOf(const TouchstoneResult& result)
 {
     if (const auto* error = std::get_if<TouchstoneError>(&result))
-        qFatal("refused: %s", TouchstoneErrorText(*error, "test.s1p").c_str());
+        qFatal("refused: %s", TouchstoneErrorText(*error, "test.s1p", Language::Hungarian).c_str());
     return std::get<Sweep>(result);
 }
 
@@ -59,6 +61,7 @@ private slots:
     void refuses();
     void portsOfName_data();
     void portsOfName();
+    void messageNamesFileLineAndReason_data();
     void messageNamesFileLineAndReason();
     void readsRegularFilesOnly();
     void realFiles_data();
@@ -238,7 +241,8 @@ void TestTouchstone::refuses()
     const TouchstoneError& error = std::get<TouchstoneError>(result);
     QCOMPARE(error.kind, kind);
     QCOMPARE(error.line, line);
-    QVERIFY(!TouchstoneErrorText(error, "x.s1p").empty());
+    for (const Language language : Languages)
+        QVERIFY(!TouchstoneErrorText(error, "x.s1p", language).empty());
 }
 
 void TestTouchstone::portsOfName_data()
@@ -263,12 +267,38 @@ void TestTouchstone::portsOfName()
     QCOMPARE(TouchstonePortsOfName(name.toStdString()), ports);
 }
 
+void TestTouchstone::messageNamesFileLineAndReason_data()
+{
+    QTest::addColumn<TouchstoneError>("error");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("text");
+    using K = TouchstoneErrorKind;
+    const Language hu = Language::Hungarian, en = Language::English;
+    const TouchstoneError badValue{K::BadValue, 12, "0,5"};
+    const TouchstoneError tooFew{K::TooFewPoints, 0, {}, 9};
+    const TouchstoneError mismatch{K::CountMismatch, 0, "11", 12};
+    QTest::newRow("a line") << badValue << hu
+                            << "A(z) „tekercs.s1p” fájl 12. sora: „0,5” nem szám, vagy nem véges.";
+    QTest::newRow("the whole file") << tooFew << hu
+                                    << "A(z) „tekercs.s1p” fájl: csak 9 mérési pontot tartalmaz; legalább 10 kell.";
+    QTest::newRow("two counts")
+        << mismatch << hu
+        << "A(z) „tekercs.s1p” fájl: a [Number of Frequencies] 11 pontot ír, de 12 mérési pont áll a fájlban.";
+    QTest::newRow("a line, in English") << badValue << en
+                                        << "File “tekercs.s1p”, line 12: “0,5” is not a finite number.";
+    QTest::newRow("the whole file, in English")
+        << tooFew << en << "File “tekercs.s1p”: holds only 9 measured points; at least 10 are needed.";
+    QTest::newRow("two counts, in English")
+        << mismatch << en
+        << "File “tekercs.s1p”: [Number of Frequencies] gives 11 points, but the file holds 12 measured points.";
+}
+
 void TestTouchstone::messageNamesFileLineAndReason()
 {
-    QCOMPARE(QString::fromStdString(TouchstoneErrorText({TouchstoneErrorKind::BadValue, 12, "0,5"}, "tekercs.s1p")),
-             QString("A(z) „tekercs.s1p” fájl 12. sora: „0,5” nem szám, vagy nem véges."));
-    QCOMPARE(QString::fromStdString(TouchstoneErrorText({TouchstoneErrorKind::TooFewPoints, 0, {}, 9}, "t.s1p")),
-             QString("A(z) „t.s1p” fájl: csak 9 mérési pontot tartalmaz; legalább 10 kell."));
+    QFETCH(TouchstoneError, error);
+    QFETCH(Language, language);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(TouchstoneErrorText(error, "tekercs.s1p", language)), text);
 }
 
 // A folder, a FIFO without a writer (which would block a plain open) and a
