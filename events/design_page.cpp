@@ -50,8 +50,9 @@ std::string pageCaption(const std::string& caption)
     return joined(wordsOf(caption));
 }
 
-// The words of a span row's caption without the closing "tól - ig =",
-// which the line's dash says instead; each of them may be missing.
+// The words of a span row's caption without the closing "tól - ig ="
+// ("from - to =" in English), which the line's dash says instead; each of
+// them may be missing.
 std::string spanCaption(const std::string& caption, Language language)
 {
     std::vector<std::string> words = wordsOf(caption);
