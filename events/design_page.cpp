@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/design_page.h"
 
+#include "events/design_texts.h"
 #include "model/form_model.h"
 #include "numtext/number_text.h"
 
@@ -49,13 +50,15 @@ std::string pageCaption(const std::string& caption)
     return joined(wordsOf(caption));
 }
 
-// The words of a span row's caption without the closing "tól - ig =",
-// which the line's dash says instead.
-std::string spanCaption(const std::string& caption)
+// The words of a span row's caption without the closing "tól - ig ="
+// ("from - to =" in English), which the line's dash says instead; each of
+// them may be missing.
+std::string spanCaption(const std::string& caption, Language language)
 {
     std::vector<std::string> words = wordsOf(caption);
-    for (const std::string_view closing : {"=", "ig", "-", "tól"}) {
-        if (!words.empty() && words.back() == closing)
+    const std::vector<std::string> closing = wordsOf(std::string(DesignTextOf(DesignText::SpanClosingWords, language)));
+    for (auto word = closing.rbegin(); word != closing.rend(); ++word) {
+        if (!words.empty() && words.back() == *word)
             words.pop_back();
     }
     return joined(words);
@@ -78,7 +81,7 @@ void addBoxLines(std::vector<std::string>& lines, const std::vector<SummaryBox>&
 }
 
 // A band-spread design's network holds all three, whatever is ticked.
-std::string switchedInLine(const PageInputs& inputs)
+std::string switchedInLine(const PageInputs& inputs, Language language)
 {
     const bool design = inputs.bandSpreadOption.has_value();
     std::string names;
@@ -87,7 +90,9 @@ std::string switchedInLine(const PageInputs& inputs)
         if (on)
             names += (names.empty() ? "" : ", ") + std::string(name);
     }
-    return "Bekapcsolva: " + (names.empty() ? std::string("nincs") : names);
+    if (names.empty())
+        return std::string(DesignTextOf(DesignText::PageSwitchedInNone, language));
+    return FillText(DesignTextOf(DesignText::PageSwitchedIn, language), {names});
 }
 
 }  // namespace
@@ -97,7 +102,7 @@ std::string PrintedUnit(std::string_view unit)
     return unit == InductanceUnit ? std::string("µH") : std::string(unit);
 }
 
-std::string SpanLine(const PageSpan& span)
+std::string SpanLine(const PageSpan& span, Language language)
 {
     std::string low = trimmed(span.left);
     std::string high = trimmed(span.right);
@@ -112,31 +117,30 @@ std::string SpanLine(const PageSpan& span)
         values = low + std::string(Dash) + high;
     }
     const std::string unit = PrintedUnit(trimmed(span.unit));
-    return spanCaption(span.caption) + ": " + values + (unit.empty() ? "" : " " + unit);
+    return spanCaption(span.caption, language) + ": " + values + (unit.empty() ? "" : " " + unit);
 }
 
-std::string BandLine(const Band& band, std::string_view decimalSeparator)
+std::string BandLine(const Band& band, std::string_view decimalSeparator, Language language)
 {
-    const auto span = [decimalSeparator](double low, double high) {
-        return ToDisplayText(low, decimalSeparator) + std::string(Dash) + ToDisplayText(high, decimalSeparator)
-               + " MHz";
-    };
-    return std::string(band.name) + ": " + span(band.lowerLimit, band.upperLimit) + " (terv: "
-           + span(band.f1, band.f2) + ")";
+    const auto number = [decimalSeparator](double value) { return ToDisplayText(value, decimalSeparator); };
+    return FillText(DesignTextOf(DesignText::BandLine, language),
+                    {band.name, number(band.lowerLimit), number(band.upperLimit), number(band.f1), number(band.f2)});
 }
 
-PageColumns DesignPageColumns(const PageInputs& inputs)
+PageColumns DesignPageColumns(const PageInputs& inputs, Language language)
 {
     PageColumns columns;
     addBoxLines(columns.left, inputs.coil);
     addBoxLines(columns.right, inputs.capacitors);
-    columns.right.push_back(switchedInLine(inputs));
+    columns.right.push_back(switchedInLine(inputs, language));
     for (const PageSpan* span : {&inputs.capacitanceSpan, &inputs.frequencySpan}) {
-        if (std::string line = SpanLine(*span); !line.empty())
+        if (std::string line = SpanLine(*span, language); !line.empty())
             columns.right.push_back(std::move(line));
     }
-    if (inputs.bandSpreadOption)
-        columns.below.push_back(BandLine(BandOfOption(*inputs.bandSpreadOption), inputs.decimalSeparator));
+    if (inputs.bandSpreadOption) {
+        columns.below.push_back(
+            BandLine(BandOfOption(*inputs.bandSpreadOption), inputs.decimalSeparator, language));
+    }
     return columns;
 }
 

@@ -8,6 +8,7 @@
 
 #include "events/design_summary.h"
 #include "model/bands.h"
+#include "model/language.h"
 
 #include <optional>
 #include <string>
@@ -56,20 +57,22 @@ struct PageColumns {
 // blank between the caption's words. The
 // right column: the same for the capacitors, "Bekapcsolva: c1, ct" ("nincs"
 // when none is switched in; all three in a band-spread design, whose network
-// is full), then the two span lines. Below: the band line
-// when there is a band-spread design. "uH" is printed "µH", as the hints
-// write it.
-PageColumns DesignPageColumns(const PageInputs& inputs);
+// is full; "Switched in: c1, ct" in English), then the two span lines.
+// Below: the band line when there is a band-spread design. "uH" is printed
+// "µH", as the hints write it.
+PageColumns DesignPageColumns(const PageInputs& inputs, Language language);
 
 // "Kapacitás átfogás: 147 – 447 pF": the caption without "tól - ig" and
-// "=", the boxes' texts as shown with the lower value first (read as the
-// program reads them); one value alone when the other box is blank; empty
-// when both are.
-std::string SpanLine(const PageSpan& span);
+// "=" ("Capacitance: 147 – 447 pF" without "from - to =" in English), the
+// boxes' texts as shown with the lower value first (read as the program
+// reads them); one value alone when the other box is blank; empty when both
+// are.
+std::string SpanLine(const PageSpan& span, Language language);
 
 // "80 m: 3,5 – 3,8 MHz (terv: 3,45 – 3,85 MHz)": the band, its limits and
-// the edges f1 and f2 that the design spans, in the regional format.
-std::string BandLine(const Band& band, std::string_view decimalSeparator);
+// the edges f1 and f2 that the design spans, in the regional format
+// ("(design: …)" in English).
+std::string BandLine(const Band& band, std::string_view decimalSeparator, Language language);
 
 // A unit as the page prints it: "µH" for the boxes' "uH", others as given.
 std::string PrintedUnit(std::string_view unit);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/design_summary.h"
 
+#include "events/design_texts.h"
+
 #include <algorithm>
 #include <string_view>
 #include <tuple>
@@ -28,7 +30,7 @@ std::string trimmed(const std::string& text)
     return start == std::string::npos ? std::string() : trimmedEnd(text.substr(start), Blanks);
 }
 
-std::string choicesLine(const SummaryChoices& choices)
+std::string choicesLine(const SummaryChoices& choices, Language language)
 {
     std::vector<std::string> ticked;
     if (choices.c1)
@@ -39,12 +41,13 @@ std::string choicesLine(const SummaryChoices& choices)
         ticked.emplace_back("ct");
     if (holdsMoreThanBlanks(choices.bandSpread))
         ticked.push_back(trimmed(choices.bandSpread));
-    std::string line = "Bekapcsolva: ";
+    const std::string band = trimmed(choices.band);
     if (ticked.empty())
-        line += "nincs";
-    for (std::size_t i = 0; i < ticked.size(); ++i)
-        line += (i == 0 ? "" : ", ") + ticked[i];
-    return line + "; sáv: " + trimmed(choices.band) + '\n';
+        return FillText(DesignTextOf(DesignText::CopyChoicesNone, language), {band}) + '\n';
+    std::string names;
+    for (const std::string& name : ticked)
+        names += (names.empty() ? "" : ", ") + name;
+    return FillText(DesignTextOf(DesignText::CopyChoices, language), {names, band}) + '\n';
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ std::string BoxLine(const SummaryBox& box)
     return line;
 }
 
-std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& choices)
+std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& choices, Language language)
 {
     std::ranges::stable_sort(boxes, {}, [](const SummaryBox& box) { return std::tuple(box.top, box.left); });
     std::string summary;
@@ -65,7 +68,7 @@ std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& c
         if (holdsMoreThanBlanks(box.text))
             summary += BoxLine(box) + '\n';
     }
-    return summary + choicesLine(choices);
+    return summary + choicesLine(choices, language);
 }
 
 }  // namespace velunka

@@ -3,6 +3,8 @@
 // holds something, with its caption and unit, and the network and band.
 #pragma once
 
+#include "model/language.h"
+
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ std::string BoxLine(const SummaryBox& box);
 // window's visual order (top to bottom, then left to right), the caption
 // without its trailing blanks and "="; then the line
 // "Bekapcsolva: c1, c2, ct, <Check9>; sáv: <band>", "nincs" when nothing is
-// ticked. Every line ends with a line feed.
-std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& choices);
+// ticked ("Switched in: c1, ct; band: <band>", "none" in English). Every
+// line ends with a line feed.
+std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& choices, Language language);
 
 }  // namespace velunka

@@ -3,6 +3,7 @@
 
 #include "events/as_built_curve.h"
 #include "events/detail/hint_numbers.h"
+#include "events/proposal_texts.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
 #include "physics/tank.h"
@@ -52,9 +53,9 @@ std::string_view yesNo(bool flag)
     return flag ? "yes" : "no";
 }
 
-std::string_view igenNem(bool flag)
+std::string yesOrNo(bool flag, Language language)
 {
-    return flag ? "igen" : "nem";
+    return std::string(ProposalTextOf(flag ? ProposalText::Yes : ProposalText::No, language));
 }
 
 // A part's value as the series names it: 6,8 or 150, no trailing zeros.
@@ -117,10 +118,10 @@ CapacitorSearchSettings CapacitorDefaultsOf(const PartsDesign& design, const Coi
     return DefaultCapacitorSearch(band, design.inductance, stray);
 }
 
-std::string_view SeriesName(PartSeries series)
+std::string_view SeriesName(PartSeries series, Language language)
 {
     switch (series) {
-    case PartSeries::WholePf: return "egész pF";
+    case PartSeries::WholePf: return ProposalTextOf(ProposalText::WholePf, language);
     case PartSeries::E6: return "E6";
     case PartSeries::E12: return "E12";
     case PartSeries::E24: return "E24";
@@ -135,10 +136,10 @@ std::string ToleranceText(double tolerancePercent, std::string_view decimalSepar
     return "±" + ToDisplayText(tolerancePercent, decimalSeparator) + "%";
 }
 
-std::string PartsText(const std::vector<double>& parts, std::string_view decimalSeparator)
+std::string PartsText(const std::vector<double>& parts, std::string_view decimalSeparator, Language language)
 {
     if (parts.empty())
-        return "nincs";
+        return std::string(ProposalTextOf(ProposalText::NoParts, language));
     std::string text;
     for (const double part : parts)
         text += (text.empty() ? "" : " + ") + partValue(part, decimalSeparator);
@@ -146,18 +147,19 @@ std::string PartsText(const std::vector<double>& parts, std::string_view decimal
 }
 
 std::array<std::string, CapacitorColumns> CapacitorRow(const CapacitorProposal& proposal,
-                                                       std::string_view decimalSeparator)
+                                                       std::string_view decimalSeparator, Language language)
 {
     const std::string_view sep = decimalSeparator;
-    return {PartsText(proposal.c1Parts, sep),
-            PartsText(proposal.c2Parts, sep),
+    return {PartsText(proposal.c1Parts, sep, language),
+            PartsText(proposal.c2Parts, sep, language),
             fixed(proposal.ct, 1, sep) + " pF",
             fixed(proposal.fLow, 3, sep) + " – " + fixed(proposal.fHigh, 3, sep) + " MHz",
             fixed(proposal.worstMargin * 100, 3, sep) + "%",
-            std::string(igenNem(proposal.covers))};
+            yesOrNo(proposal.covers, language)};
 }
 
-std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::string_view decimalSeparator)
+std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::string_view decimalSeparator,
+                                             Language language)
 {
     const std::string_view sep = decimalSeparator;
     return {ToDisplayText(coil.formerMm, sep) + " mm",
@@ -167,57 +169,49 @@ std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::stri
             fixed(coil.wireCm, 1, sep) + " cm",
             fixed(coil.q, 0, sep),
             fixed(coil.selfResonance, 1, sep) + " MHz",
-            std::string(igenNem(coil.passes))};
+            yesOrNo(coil.passes, language)};
 }
 
-std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::string_view decimalSeparator)
+std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::string_view decimalSeparator,
+                                  Language language)
 {
-    const std::string none = "Egyik javaslat sem fedi le a sávot minden tűrés mellett: ";
+    const auto text = [language](ProposalText key) { return std::string(ProposalTextOf(key, language)); };
     switch (result.obstacle) {
     case CoverageObstacle::None:
         return {};
     case CoverageObstacle::CfStartTooLarge:
         if (result.reachableCfStart) {
-            return none + "a cf kezdő kapacitása magában is túl nagy a sávhoz; a sáv legfeljebb "
-                   + fixed(*result.reachableCfStart, 1, decimalSeparator) + " pF-os cf-kezdettel érhető el.";
+            return FillText(ProposalTextOf(ProposalText::CfStartReachable, language),
+                            {fixed(*result.reachableCfStart, 1, decimalSeparator)});
         }
-        return none + "a cf kezdő kapacitása magában is túl nagy a sávhoz.";
-    case CoverageObstacle::CfTravelTooShort:
-        return none + "a cf útja túl rövid, semmilyen c1 és c2 mellett sem fogja át a sávot.";
-    case CoverageObstacle::TrimmerRange:
-        return none + "a trimmer tartománya szűk vagy rossz helyen van; más tartományú trimmerrel menne.";
-    case CoverageObstacle::Tolerance:
-        return none + "névleges értékekkel menne, de a tűrés szélesebb, mint amennyi helyet a sáv hagy.";
-    case CoverageObstacle::SeriesSteps:
-        return none + "a sorozat két lépése közötti értékekkel menne; sűrűbb sorozattal vagy két "
-                      "alkatrésszel próbálja.";
+        return text(ProposalText::CfStartTooLarge);
+    case CoverageObstacle::CfTravelTooShort: return text(ProposalText::CfTravelTooShort);
+    case CoverageObstacle::TrimmerRange: return text(ProposalText::TrimmerRange);
+    case CoverageObstacle::Tolerance: return text(ProposalText::Tolerance);
+    case CoverageObstacle::SeriesSteps: return text(ProposalText::SeriesSteps);
     }
     return {};
 }
 
 std::string CoilConstraintText(const CoilSearchResult& result, const CoilSearchSettings& settings,
-                               std::string_view decimalSeparator)
+                               std::string_view decimalSeparator, Language language)
 {
-    const std::string none = "Egyik tekercs sem felel meg: ";
-    const std::string marked = " Az alábbi három e feltétel nélkül a legjobb, megjelölve.";
-    const std::string srf = "a saját rezonancia a legmagasabb frekvencia ("
-                            + ToDisplayText(hint::roundSignificant(settings.fHigh, 4), decimalSeparator) + " MHz) "
-                            + ToDisplayText(settings.srfFactor, decimalSeparator) + "-szorosa alatt marad";
+    const std::string highest = ToDisplayText(hint::roundSignificant(settings.fHigh, 4), decimalSeparator);
+    const std::string factor = ToDisplayText(settings.srfFactor, decimalSeparator);
+    const std::string minRatio = fixed(MinLengthToDiameter, 1, decimalSeparator);
+    const std::string maxRatio = fixed(MaxLengthToDiameter, 1, decimalSeparator);
+    const auto text = [language](ProposalText key) { return ProposalTextOf(key, language); };
     switch (result.stoppedBy) {
     case CoilConstraint::None:
         return {};
     case CoilConstraint::SelfResonance:
-        return none + srf + "." + marked;
+        return FillText(text(ProposalText::CoilSelfResonance), {highest, factor});
     case CoilConstraint::LengthToDiameter:
-        return none + "a tekercs hossza és átmérője aránya (l/D) kívül esik a "
-               + fixed(MinLengthToDiameter, 1, decimalSeparator) + " – "
-               + fixed(MaxLengthToDiameter, 1, decimalSeparator) + " tartományon." + marked;
+        return FillText(text(ProposalText::CoilLengthToDiameter), {minRatio, maxRatio});
     case CoilConstraint::Both:
-        return none + "mindegyik vagy az l/D arányon (" + fixed(MinLengthToDiameter, 1, decimalSeparator) + " – "
-               + fixed(MaxLengthToDiameter, 1, decimalSeparator) + "), vagy a saját rezonancián bukik el: " + srf
-               + "." + marked;
+        return FillText(text(ProposalText::CoilBoth), {minRatio, maxRatio, highest, factor});
     case CoilConstraint::NoCoil:
-        return "Egyik csévetest és huzal sem adja ki ezt az induktivitást.";
+        return std::string(text(ProposalText::NoCoil));
     }
     return {};
 }
@@ -235,27 +229,28 @@ ToleranceSpread SpreadOf(const CapacitorProposal& proposal, const PartsDesign& d
             FrequencyRange{band.lowerLimit, band.upperLimit}};
 }
 
-std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_view decimalSeparator)
+std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_view decimalSeparator,
+                                        Language language)
 {
     const std::string_view sep = decimalSeparator;
     std::vector<std::string> lines;
     if (const std::optional<CapacitorProposal>& chosen = choice.capacitors) {
-        const std::string kind = std::string(", ") + std::string(SeriesName(choice.settings.series)) + ", "
-                                 + ToleranceText(choice.settings.tolerancePercent, sep);
+        // "c1: 100 + 47 pF, E12, ±5%", a list of values in any language.
+        const std::string kind = std::string(", ") + std::string(SeriesName(choice.settings.series, language))
+                                 + ", " + ToleranceText(choice.settings.tolerancePercent, sep);
         const auto capacitor = [&](std::string_view name, const std::vector<double>& parts) {
-            return std::string(name) + ": " + PartsText(parts, sep) + (parts.empty() ? "" : kind);
+            return std::string(name) + ": " + PartsText(parts, sep, language) + (parts.empty() ? "" : kind);
         };
         lines.push_back(capacitor("c1", chosen->c1Parts));
         lines.push_back(capacitor("c2", chosen->c2Parts));
-        lines.push_back("ct: trimmer " + fixed(choice.settings.ctMin, 1, sep) + " – "
-                        + fixed(choice.settings.ctMax, 1, sep) + " pF, beállítva " + fixed(chosen->ct, 1, sep)
-                        + " pF-ra");
+        lines.push_back(FillText(ProposalTextOf(ProposalText::TrimmerLine, language),
+                                 {fixed(choice.settings.ctMin, 1, sep), fixed(choice.settings.ctMax, 1, sep),
+                                  fixed(chosen->ct, 1, sep)}));
     }
     if (const std::optional<CoilProposal>& coil = choice.coil) {
-        lines.push_back("Tekercs: " + ToDisplayText(coil->formerMm, sep) + " mm-es csévetest, "
-                        + ToDisplayText(coil->wireMm, sep) + " mm-es zománchuzal, " + fixed(coil->turns, 1, sep)
-                        + " menet szorosan, levágandó huzal " + fixed(coil->wireCm, 1, sep)
-                        + " cm (benne 2 × 5 cm kivezetés)");
+        lines.push_back(FillText(ProposalTextOf(ProposalText::CoilLine, language),
+                                 {ToDisplayText(coil->formerMm, sep), ToDisplayText(coil->wireMm, sep),
+                                  fixed(coil->turns, 1, sep), fixed(coil->wireCm, 1, sep)}));
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 
 #include "events/tuning_curve.h"
 #include "model/form_model.h"
+#include "model/language.h"
 #include "physics/capacitor_search.h"
 #include "physics/coil_search.h"
 #include "solve/solve.h"
@@ -47,28 +48,32 @@ std::optional<CoilSearchSettings> CoilSearchOf(const SolveReport& report, double
 CapacitorSearchSettings CapacitorDefaultsOf(const PartsDesign& design, const CoilSearchResult& coils,
                                             const std::optional<MeasuredTank>& measured);
 
-// How a series and a tolerance are named: "egész pF", "E12"; "±5%".
-std::string_view SeriesName(PartSeries series);
+// How a series and a tolerance are named: "egész pF" ("whole pF"), "E12";
+// "±5%".
+std::string_view SeriesName(PartSeries series, Language language);
 std::string ToleranceText(double tolerancePercent, std::string_view decimalSeparator);
 
-// A capacitor's parts, "100 + 47 pF", or "nincs" without parts.
-std::string PartsText(const std::vector<double>& parts, std::string_view decimalSeparator);
+// A capacitor's parts, "100 + 47 pF", or "nincs" ("none") without parts.
+std::string PartsText(const std::vector<double>& parts, std::string_view decimalSeparator, Language language);
 
 // The rows of the capacitor table: c1, c2, the trimmer's setting, the
-// nominal range, the worst margin in per cent and "igen" or "nem".
+// nominal range, the worst margin in per cent and "igen" or "nem" ("yes",
+// "no").
 inline constexpr int CapacitorColumns = 6;
 std::array<std::string, CapacitorColumns> CapacitorRow(const CapacitorProposal& proposal,
-                                                       std::string_view decimalSeparator);
+                                                       std::string_view decimalSeparator, Language language);
 // The rows of the coil table: former, wire, turns, winding length, wire to
 // cut, Q, self-resonance and "igen" or "nem" for whether it passes.
 inline constexpr int CoilColumns = 8;
-std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::string_view decimalSeparator);
+std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::string_view decimalSeparator,
+                                             Language language);
 
 // Why no proposal covers the band; empty when one does.
-std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::string_view decimalSeparator);
+std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::string_view decimalSeparator,
+                                  Language language);
 // What stops every coil from passing; empty when the best pass.
 std::string CoilConstraintText(const CoilSearchResult& result, const CoilSearchSettings& settings,
-                               std::string_view decimalSeparator);
+                               std::string_view decimalSeparator, Language language);
 
 // The tuning curves of a proposal: nominal, with c1 and c2 both at their
 // lower and both at their upper limits, and at the combination of limits
@@ -92,7 +97,8 @@ struct PartsChoice {
 };
 // One line per capacitor, the trimmer and the coil; nothing when nothing
 // is chosen.
-std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_view decimalSeparator);
+std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_view decimalSeparator,
+                                        Language language);
 
 // For the scenario driver: one line per proposal, fields separated by tabs,
 // numbers with "." and 9 significant digits, each line ending in a line

@@ -258,7 +258,7 @@ QStringList Form1::partsLines() const
 {
     QStringList lines;
     if (partsWindow_) {
-        for (const std::string& line : PartsListLines(partsWindow_->choice(), decimalSeparator_))
+        for (const std::string& line : PartsListLines(partsWindow_->choice(), decimalSeparator_, language_))
             lines << QString::fromStdString(line);
     }
     return lines;
@@ -392,7 +392,7 @@ QString Form1::designSummary() const
     if (model_.check(Check9) == 1)
         choices.bandSpread = widgets_.checkBox(Check9)->text().toStdString();
     choices.band = widgets_.option(OptionOfNumber(model_.selectedOption()))->text().toStdString();
-    return QString::fromStdString(DesignSummary(std::move(boxes), choices));
+    return QString::fromStdString(DesignSummary(std::move(boxes), choices, language_));
 }
 
 }  // namespace velunka

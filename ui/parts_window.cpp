@@ -3,6 +3,7 @@
 
 #include "model/bands.h"
 #include "numtext/number_text.h"
+#include "ui/language.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -269,7 +270,7 @@ QWidget* PartsWindow::buildCapacitorPart()
     auto* settings = new QFormLayout;
     series_ = new QComboBox;
     for (const PartSeries series : SeriesChoices)
-        series_->addItem(qtext(SeriesName(series)));
+        series_->addItem(qtext(SeriesName(series, ProgramLanguage())));
     tolerance_ = new QComboBox;
     for (const double tolerance : ToleranceChoices)
         tolerance_->addItem(QString::fromStdString(ToleranceText(tolerance, decimalSeparator_)));
@@ -475,7 +476,8 @@ void PartsWindow::showCapacitors()
     capacitorTable_->clearContents();
     if (capacitors_) {
         for (std::size_t row = 0; row < capacitors_->best.size() && row < 3; ++row)
-            fillRow(capacitorTable_, static_cast<int>(row), CapacitorRow(capacitors_->best[row], decimalSeparator_));
+            fillRow(capacitorTable_, static_cast<int>(row),
+                    CapacitorRow(capacitors_->best[row], decimalSeparator_, ProgramLanguage()));
         if (!capacitors_->best.empty())
             capacitorTable_->selectRow(chosenCapacitors_);
     }
@@ -489,7 +491,8 @@ void PartsWindow::showCoils()
     coilTable_->clearContents();
     if (coils_) {
         for (std::size_t row = 0; row < coils_->best.size() && row < 3; ++row)
-            fillRow(coilTable_, static_cast<int>(row), CoilRow(coils_->best[row], decimalSeparator_));
+            fillRow(coilTable_, static_cast<int>(row),
+                    CoilRow(coils_->best[row], decimalSeparator_, ProgramLanguage()));
         if (!coils_->best.empty())
             coilTable_->selectRow(chosenCoil_);
     }
@@ -545,7 +548,8 @@ QString PartsWindow::capacitorNote() const
         if (capacitors_->best.empty())
             note += QStringLiteral("Ezekkel a beállításokkal nincs javaslat.");
         else
-            note += QString::fromStdString(CapacitorObstacleText(*capacitors_, decimalSeparator_));
+            note += QString::fromStdString(
+                CapacitorObstacleText(*capacitors_, decimalSeparator_, ProgramLanguage()));
     }
     return note.trimmed();
 }
@@ -554,7 +558,8 @@ QString PartsWindow::coilNote() const
 {
     if (!coilSearch_ || !coils_)
         return NoCoil;
-    const QString constraint = QString::fromStdString(CoilConstraintText(*coils_, *coilSearch_, decimalSeparator_));
+    const QString constraint = QString::fromStdString(
+        CoilConstraintText(*coils_, *coilSearch_, decimalSeparator_, ProgramLanguage()));
     return constraint.isEmpty() ? WireNote : constraint + QLatin1Char('\n') + WireNote;
 }
 

@@ -228,7 +228,7 @@ public:
         paintScaled(painter_, units_.rect(CoilPicturePlace), CoilPictureSize, PaintCoilPicture);
         paintScaled(painter_, units_.rect(SchematicPicturePlace), SchematicPictureSize, PaintSchematicPicture);
         painter_.setFont(pageFont(LinePoints));
-        paintColumns(DesignPageColumns(pageInputs(window)));
+        paintColumns(DesignPageColumns(pageInputs(window), window.language()));
         paintCurve(window);
     }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The copied design: one line per box that holds more than blanks, in the
-// window's visual order, then the network and the band.
+// window's visual order, then the network and the band, in each language.
 #include "events/design_summary.h"
 #include "tests/solve_fixture.h"
 #include "tests/test_main.h"
 
 #include <vector>
+
+Q_DECLARE_METATYPE(velunka::Language)
 
 using namespace velunka;
 using velunka::test::Press;
@@ -108,7 +110,8 @@ void TestDesignSummary::wholeRun()
     press.type(Text1(6), "100");
     press.type(Text1(7), "400");
     press.solve();
-    QCOMPARE(QString::fromStdString(DesignSummary(shownBoxes(press.form), FirstBandOnly)), summary);
+    QCOMPARE(QString::fromStdString(DesignSummary(shownBoxes(press.form), FirstBandOnly, Language::Hungarian)),
+             summary);
 }
 
 void TestDesignSummary::choices_data()
@@ -118,13 +121,20 @@ void TestDesignSummary::choices_data()
     QTest::addColumn<bool>("ct");
     QTest::addColumn<QString>("bandSpread");
     QTest::addColumn<QString>("band");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("line");
+    const Language hu = Language::Hungarian;
+    const Language en = Language::English;
     QTest::newRow("all three and the design") << true << true << true << " Optimális velunkai kapacitás "
-        << "14 MHz = 25 " << "Bekapcsolva: c1, c2, ct, Optimális velunkai kapacitás; sáv: 14 MHz = 25\n";
-    QTest::newRow("c2 alone") << false << true << false << "" << FirstBand
+        << "14 MHz = 25 " << hu << "Bekapcsolva: c1, c2, ct, Optimális velunkai kapacitás; sáv: 14 MHz = 25\n";
+    QTest::newRow("c2 alone") << false << true << false << "" << FirstBand << hu
         << "Bekapcsolva: c2; sáv: 3,5 MH  = 100 pF\n";
-    QTest::newRow("c1 and ct") << true << false << true << "" << "28 MHz = 12 pF"
+    QTest::newRow("c1 and ct") << true << false << true << "" << "28 MHz = 12 pF" << hu
         << "Bekapcsolva: c1, ct; sáv: 28 MHz = 12 pF\n";
+    QTest::newRow("English: all three and the design") << true << true << true << " Band-spread design "
+        << "20 m: 25 pF" << en << "Switched in: c1, c2, ct, Band-spread design; band: 20 m: 25 pF\n";
+    QTest::newRow("English: nothing ticked") << false << false << false << "" << "80 m: 100 pF" << en
+        << "Switched in: none; band: 80 m: 100 pF\n";
 }
 
 void TestDesignSummary::choices()
@@ -134,9 +144,10 @@ void TestDesignSummary::choices()
     QFETCH(bool, ct);
     QFETCH(QString, bandSpread);
     QFETCH(QString, band);
+    QFETCH(Language, language);
     QFETCH(QString, line);
     const SummaryChoices choices{c1, c2, ct, bandSpread.toStdString(), band.toStdString()};
-    QCOMPARE(QString::fromStdString(DesignSummary({}, choices)), line);
+    QCOMPARE(QString::fromStdString(DesignSummary({}, choices, language)), line);
 }
 
 // The span boxes hold one blank each at start; a box of blanks and tabs is
@@ -148,7 +159,7 @@ void TestDesignSummary::boxesOfBlanksAreLeftOut()
         {"Kapacitás átfogás  tól  - ig  = ", " ", "pF", 8880, 2760},
         {"A c2 kapacitása = ", " 22 ", "pF", 3000, 7200},
     };
-    QCOMPARE(QString::fromStdString(DesignSummary(boxes, FirstBandOnly)),
+    QCOMPARE(QString::fromStdString(DesignSummary(boxes, FirstBandOnly, Language::Hungarian)),
              QString("A c2 kapacitása:  22  pF\nBekapcsolva: nincs; sáv: 3,5 MH  = 100 pF\n"));
 }
 

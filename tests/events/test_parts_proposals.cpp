@@ -2,8 +2,8 @@
 // The parts window without the window: what it searches for after a press,
 // the write-back that the main window's stages must read back exactly, the
 // texts of its tables, the parts list and the driver's listing, and the
-// tolerance spread of a proposal's curve. The searches themselves are
-// checked in tests/physics.
+// tolerance spread of a proposal's curve, in each language. The searches
+// themselves are checked in tests/physics.
 #include "events/events.h"
 #include "events/parts_proposals.h"
 #include "numtext/number_text.h"
@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+Q_DECLARE_METATYPE(velunka::Language)
 
 using namespace velunka;
 using velunka::test::BandDesignRun;
@@ -186,41 +188,64 @@ private slots:
         QCOMPARE(report.coil->formerDiameter, 2.5);
     }
 
+    void tableRowsAndPartsList_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("words");  // none, yes, no, whole pF
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Hungarian")
+            << Language::Hungarian << QStringList{"nincs", "igen", "nem", "egész pF"}
+            << QStringList{"c1: 4,7 + 1,5 pF, E12, ±5%", "c2: 8,2 pF, E12, ±5%",
+                           "ct: trimmer 2,5 – 10,0 pF, beállítva 3,6 pF-ra",
+                           "Tekercs: 25 mm-es csévetest, 1,8 mm-es zománchuzal, 17,0 menet szorosan, levágandó huzal "
+                           "153,1 cm (benne 2 × 5 cm kivezetés)"};
+        QTest::newRow("English, the numbers' separator as the window has it")
+            << Language::English << QStringList{"none", "yes", "no", "whole pF"}
+            << QStringList{"c1: 4,7 + 1,5 pF, E12, ±5%", "c2: 8,2 pF, E12, ±5%",
+                           "ct: trimmer 2,5 – 10,0 pF, set to 3,6 pF",
+                           "Coil: 17,0 turns close-wound of 1,8 mm enamelled wire on a 25 mm former; cut 153,1 cm of "
+                           "wire (2 × 5 cm leads included)"};
+    }
+
     void tableRowsAndPartsList()
     {
-        const auto row = CapacitorRow(smallParts(), ",");
+        QFETCH(Language, language);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, lines);
+        const std::string none = words[0].toStdString();
+        const std::string yes = words[1].toStdString();
+        const std::string no = words[2].toStdString();
+        const auto row = CapacitorRow(smallParts(), ",", language);
         const std::array<std::string, CapacitorColumns> expected{
-            "4,7 + 1,5 pF", "8,2 pF", "3,6 pF", "20,960 – 21,491 MHz", "0,017%", "igen"};
+            "4,7 + 1,5 pF", "8,2 pF", "3,6 pF", "20,960 – 21,491 MHz", "0,017%", yes};
         QCOMPARE(row, expected);
         CapacitorProposal short_ = smallParts();
         short_.c1Parts.clear();
         short_.worstMargin = -0.0123456;
         short_.covers = false;
-        QCOMPARE(CapacitorRow(short_, ".")[0], std::string("nincs"));
-        QCOMPARE(CapacitorRow(short_, ".")[4], std::string("-1.235%"));
-        QCOMPARE(CapacitorRow(short_, ".")[5], std::string("nem"));
+        QCOMPARE(CapacitorRow(short_, ".", language)[0], none);
+        QCOMPARE(CapacitorRow(short_, ".", language)[4], std::string("-1.235%"));
+        QCOMPARE(CapacitorRow(short_, ".", language)[5], no);
         const std::array<std::string, CoilColumns> coilRow{"25 mm",   "1,8 mm", "17,0",    "30,6 mm",
-                                                           "153,1 cm", "365",   "67,6 MHz", "igen"};
-        QCOMPARE(CoilRow(aCoil(), ","), coilRow);
+                                                           "153,1 cm", "365",   "67,6 MHz", yes};
+        QCOMPARE(CoilRow(aCoil(), ",", language), coilRow);
+        QCOMPARE(q(std::string(SeriesName(PartSeries::WholePf, language))), words[3]);
+        QCOMPARE(q(std::string(SeriesName(PartSeries::E6, language))), QString("E6"));
 
         PartsChoice choice;
         choice.capacitors = smallParts();
         choice.settings.ctMin = 2.5;
         choice.settings.ctMax = 10;
         choice.coil = aCoil();
-        const std::vector<std::string> lines = PartsListLines(choice, ",");
-        const std::vector<std::string> expectedLines{
-            "c1: 4,7 + 1,5 pF, E12, ±5%",
-            "c2: 8,2 pF, E12, ±5%",
-            "ct: trimmer 2,5 – 10,0 pF, beállítva 3,6 pF-ra",
-            "Tekercs: 25 mm-es csévetest, 1,8 mm-es zománchuzal, 17,0 menet szorosan, levágandó huzal 153,1 cm "
-            "(benne 2 × 5 cm kivezetés)"};
-        QCOMPARE(lines, expectedLines);
+        QStringList shown;
+        for (const std::string& line : PartsListLines(choice, ",", language))
+            shown << q(line);
+        QCOMPARE(shown, lines);
         choice.capacitors->c1Parts.clear();
         choice.coil.reset();
-        QCOMPARE(PartsListLines(choice, ",").front(), std::string("c1: nincs"));
-        QCOMPARE(PartsListLines(choice, ",").size(), std::size_t{3});
-        QVERIFY(PartsListLines(PartsChoice{}, ",").empty());
+        QCOMPARE(PartsListLines(choice, ",", language).front(), "c1: " + none);
+        QCOMPARE(PartsListLines(choice, ",", language).size(), std::size_t{3});
+        QVERIFY(PartsListLines(PartsChoice{}, ",", language).empty());
     }
 
     // Tabs between the fields, "." and 9 significant digits, the parts
@@ -272,34 +297,49 @@ private slots:
         QVERIFY(near(spread.worst.back().frequency, worst->fLow));
     }
 
+    void everyObstacleIsTold_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("reachable");  // a part of the cf start's sentence
+        QTest::addColumn<QString>("selfResonance");  // a part of the coils' sentence
+        QTest::newRow("Hungarian") << Language::Hungarian << "legfeljebb 7,3 pF-os cf-kezdettel"
+                                   << "29,7 MHz) 3-szorosa";
+        QTest::newRow("English") << Language::English << "cf start of at most 7,3 pF."
+                                 << "below 3 times the highest frequency (29,7 MHz)";
+    }
+
     // Each reason has its own sentence; a covering search and passing
     // coils have none.
     void everyObstacleIsTold()
     {
+        QFETCH(Language, language);
+        QFETCH(QString, reachable);
+        QFETCH(QString, selfResonance);
         std::vector<std::string> texts;
         for (const CoverageObstacle obstacle :
              {CoverageObstacle::CfStartTooLarge, CoverageObstacle::CfTravelTooShort, CoverageObstacle::TrimmerRange,
               CoverageObstacle::Tolerance, CoverageObstacle::SeriesSteps}) {
             CapacitorSearchResult result;
             result.obstacle = obstacle;
-            texts.push_back(CapacitorObstacleText(result, ","));
+            texts.push_back(CapacitorObstacleText(result, ",", language));
         }
-        CapacitorSearchResult reachable;
-        reachable.obstacle = CoverageObstacle::CfStartTooLarge;
-        reachable.reachableCfStart = 7.26;
-        QVERIFY(q(CapacitorObstacleText(reachable, ",")).contains("legfeljebb 7,3 pF-os cf-kezdettel"));
+        CapacitorSearchResult reachableStart;
+        reachableStart.obstacle = CoverageObstacle::CfStartTooLarge;
+        reachableStart.reachableCfStart = 7.26;
+        QVERIFY(q(CapacitorObstacleText(reachableStart, ",", language)).contains(reachable));
         const CoilSearchSettings settings{.inductance = 1, .fLow = 28, .fHigh = 29.7};
         for (const CoilConstraint constraint : {CoilConstraint::SelfResonance, CoilConstraint::LengthToDiameter,
                                                 CoilConstraint::Both, CoilConstraint::NoCoil}) {
-            texts.push_back(CoilConstraintText(CoilSearchResult{{}, constraint}, settings, ","));
+            texts.push_back(CoilConstraintText(CoilSearchResult{{}, constraint}, settings, ",", language));
         }
-        QVERIFY(q(texts[5]).contains("29,7 MHz) 3-szorosa"));
+        QVERIFY(q(texts[5]).contains(selfResonance));
+        QVERIFY(q(texts[7]).contains(selfResonance));
         std::vector<std::string> distinct = texts;
         std::ranges::sort(distinct);
         QVERIFY(std::ranges::adjacent_find(distinct) == distinct.end());
         QVERIFY(std::ranges::none_of(texts, [](const std::string& text) { return text.empty(); }));
-        QCOMPARE(CapacitorObstacleText(CapacitorSearchResult{}, ","), std::string());
-        QCOMPARE(CoilConstraintText(CoilSearchResult{}, settings, ","), std::string());
+        QCOMPARE(CapacitorObstacleText(CapacitorSearchResult{}, ",", language), std::string());
+        QCOMPARE(CoilConstraintText(CoilSearchResult{}, settings, ",", language), std::string());
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt-free libraries' texts: every table complete in both languages with
 // the same placeholders in each row, and the templates filled in any order.
+#include "events/design_texts.h"
+#include "events/proposal_texts.h"
 #include "measure/measure_texts.h"
 #include "model/language.h"
 #include "solve/solve_texts.h"
@@ -64,6 +66,8 @@ private slots:
     {
         QTest::addColumn<TextPairs>("pairs");
         QTest::newRow("solve") << pairsOf(HungarianSolveTexts, EnglishSolveTexts);
+        QTest::newRow("copy and page") << pairsOf(HungarianDesignTexts, EnglishDesignTexts);
+        QTest::newRow("parts") << pairsOf(HungarianProposalTexts, EnglishProposalTexts);
         QTest::newRow("measure") << pairsOf(HungarianMeasureTexts, EnglishMeasureTexts);
         QTest::newRow("touchstone") << pairsOf(HungarianTouchstoneTexts, EnglishTouchstoneTexts);
     }

@@ -7,6 +7,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/model_texts.h"
 #include "ui/language.h"
+#include "ui/parts_window.h"
 #include "ui/print_design.h"
 
 #include <QtCore/QDate>
@@ -19,6 +20,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 
 #include <vector>
 
@@ -100,10 +102,34 @@ bool hasHungarianLetter(const QString& text)
     return std::ranges::any_of(text, [](QChar c) { return HungarianLetters.contains(c); });
 }
 
+// The page as a reader of the PDF sees it; empty when it cannot be read.
+QString printedText(const Form1& form)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("design.pdf");
+    if (!PrintDesignToPdf(form, pdf))
+        return {};
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 }  // namespace
 
 class TestLanguage : public WindowFixture {
     Q_OBJECT
+
+    // A band-spread design for 40 m with cf from 10 to 250 pF.
+    void pressDesign() const
+    {
+        click(Check9);
+        click(Option2);
+        type(Text1(6), "10");
+        type(Text1(7), "250");
+        click(Command3);
+    }
 
 private slots:
     void initTestCase() { UseLanguage(*QCoreApplication::instance(), Language::English); }
@@ -217,17 +243,51 @@ private slots:
     // back from the PDF as a reader of the page sees it.
     void printedPageInEnglish()
     {
-        QTemporaryDir folder;
-        const QString pdf = folder.filePath("design.pdf");
-        QVERIFY(PrintDesignToPdf(*form_, pdf));
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-        QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QString text = printedText(*form_);
         QVERIFY2(text.startsWith("Velunka calculator\n"), qPrintable(text));
         const QRegularExpressionMatch date = QRegularExpression("\n(\\d{4}-\\d{2}-\\d{2})\n").match(text);
         QVERIFY2(date.hasMatch(), qPrintable(text));
         QVERIFY(qAbs(QDate::fromString(date.captured(1), Qt::ISODate).daysTo(QDate::currentDate())) <= 1);
+    }
+
+    // The page's lines of a band-spread design: the network, the spans
+    // without their "from - to", the band with the design's edges, numbers
+    // with the window's separator.
+    void printedDesignInEnglish()
+    {
+        pressDesign();
+        const QString text = printedText(*form_);
+        const QString point = QString::fromStdString(form_->decimalSeparator());
+        for (const QString& line : {QString("Switched in: c1, c2, ct"), QString("cf start capacitance: 10 pF"),
+                                    QString("Capacitance: "), QString("Frequency: "),
+                                    "40 m: 7 – 7" + point + "1 MHz (design: 6" + point + "95 – 7" + point
+                                        + "15 MHz)"})
+            QVERIFY2(text.contains(line), qPrintable(line + " in:\n" + text));
+        for (const QString& hungarian : {"Bekapcsolva", "terv:", "tól", "ig:"})
+            QVERIFY2(!text.contains(hungarian), qPrintable(hungarian + " in:\n" + text));
+    }
+
+    // The copy's lines and the parts window's tables and parts list.
+    void copyAndPartsInEnglish()
+    {
+        pressDesign();
+        const QString summary = form_->designSummary();
+        QVERIFY2(summary.endsWith("Band-spread design; band: 40 m: 50 pF\n"), qPrintable(summary));
+        QVERIFY2(!hasHungarianLetter(summary), qPrintable(summary));
+        QTest::keyClick(widget(Text1(6)), Qt::Key_L, Qt::ControlModifier);
+        const PartsWindow* parts = form_->partsWindow();
+        QVERIFY(parts);
+        for (const auto& [name, column] : {std::pair{"capacitors", CapacitorColumns - 1}, {"coils", CoilColumns - 1}}) {
+            const QTableWidget* table = parts->findChild<QTableWidget*>(QString::fromLatin1(name));
+            QVERIFY(table && table->item(0, column));
+            QVERIFY2(QStringList({"yes", "no"}).contains(table->item(0, column)->text()), name);
+        }
+        const QStringList lines = form_->partsLines();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[2].contains(", set to "), qPrintable(lines[2]));
+        QVERIFY2(lines[3].startsWith("Coil: "), qPrintable(lines[3]));
+        for (const QString& line : lines)
+            QVERIFY2(!hasHungarianLetter(line), qPrintable(line));
     }
 
     // Saved in English, opened in Hungarian and saved again: the same

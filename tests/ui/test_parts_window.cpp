@@ -78,8 +78,8 @@ private slots:
         QVERIFY(!parts->writeCapacitorsButton()->isEnabled());
         QVERIFY(parts->coils());
         QVERIFY(!parts->coils()->best.empty());
-        QCOMPARE(table(parts, "coils")->item(0, 2)->text(),
-                 QString::fromStdString(CoilRow(parts->coils()->best[0], form_->decimalSeparator())[2]));
+        const auto row = CoilRow(parts->coils()->best[0], form_->decimalSeparator(), Language::Hungarian);
+        QCOMPARE(table(parts, "coils")->item(0, 2)->text(), QString::fromStdString(row[2]));
         QVERIFY(parts->writeCoilButton()->isEnabled());
     }
 
@@ -174,7 +174,7 @@ private slots:
         PartsWindow* parts = openParts();
         clickRow(table(parts, "capacitors"), 2);
         QStringList expected;
-        for (const std::string& line : PartsListLines(parts->choice(), form_->decimalSeparator()))
+        for (const std::string& line : PartsListLines(parts->choice(), form_->decimalSeparator(), Language::Hungarian))
             expected << QString::fromStdString(line);
         QCOMPARE(expected.size(), 4);
         QCOMPARE(form_->partsLines(), expected);
