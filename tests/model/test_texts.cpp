@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt-free libraries' texts: every table complete in both languages with
 // the same placeholders in each row, and the templates filled in any order.
+#include "events/hint_texts.h"
 #include "model/language.h"
 #include "solve/solve_texts.h"
 #include "tests/test_main.h"
@@ -62,6 +63,7 @@ private slots:
     {
         QTest::addColumn<TextPairs>("pairs");
         QTest::newRow("solve") << pairsOf(HungarianSolveTexts, EnglishSolveTexts);
+        QTest::newRow("hints and the tuning curve") << pairsOf(HungarianHintTexts, EnglishHintTexts);
     }
 
     void tablesMatch()

@@ -184,7 +184,7 @@ private slots:
             if (window->isWindow())
                 texts.push_back(window->windowTitle());
         }
-        QCOMPARE(QString::fromStdString(CurveSentence(form_->tuningCurve(), form_->decimalSeparator())).left(16), "Nothing to draw:");
+        QCOMPARE(QString::fromStdString(CurveSentence(form_->tuningCurve(), form_->language(), form_->decimalSeparator())).left(16), "Nothing to draw:");
         click(Label1);
         texts.push_back(captionOf(widget(Label1)));
         texts.push_back(widget(Text1(0))->accessibleName());
