@@ -3,12 +3,14 @@
 
 #include "events/coil_hint.h"
 #include "events/detail/hint_numbers.h"
+#include "events/hint_texts.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
 #include "physics/as_built.h"
 #include "physics/tank.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -18,14 +20,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr std::string_view CoilHeading = "A tekercs megépítve (fizikai modell):";
-constexpr std::string_view CopyHeading = "Megépítve (fizikai modell):";
 constexpr int Digits = 3;           // inductances, resistances, capacitances
 constexpr int FrequencyDigits = 4;  // enough to set beside the span shown
 
 class Writer {
 public:
-    explicit Writer(std::string_view decimalSeparator) : sep_(decimalSeparator) {}
+    Writer(Language language, std::string_view decimalSeparator) : language_(language), sep_(decimalSeparator) {}
+
+    // The sentence in the writer's language, the arguments put in.
+    std::string fill(HintText key, std::initializer_list<std::string_view> arguments = {}) const
+    {
+        return FillText(HintTextOf(key, language_), arguments);
+    }
 
     std::string number(double value, int digits = Digits) const
     {
@@ -38,13 +44,8 @@ public:
                                      : hint::roundSignificant(value, FrequencyDigits);
         return ToDisplayText(written, sep_);
     }
-    std::string mhz(double value) const { return frequency(value) + " MHz"; }
-    // "low – high MHz", "?" for an end that is not there.
-    std::string range(std::optional<double> low, std::optional<double> high) const
-    {
-        const auto end = [this](std::optional<double> f) { return f ? frequency(*f) : std::string("?"); };
-        return end(low) + " – " + end(high) + " MHz";
-    }
+    // A frequency, "?" for one that is not there.
+    std::string end(std::optional<double> value) const { return value ? frequency(*value) : std::string("?"); }
     std::string exact(double value) const { return ToDisplayText(value, sep_); }
     // The difference in per cent to one decimal, with its sign.
     std::string percent(double shown, double real) const
@@ -54,6 +55,7 @@ public:
     }
 
 private:
+    Language language_;
     std::string sep_;
 };
 
@@ -68,34 +70,33 @@ std::string joined(const Lines& lines)
 
 std::string resistanceLine(const AsBuilt& v, const Writer& w)
 {
-    return "Ellenállás egyenáramon: " + w.number(*v.resistanceDc) + " Ω (rézhuzal, 20 °C).";
+    return w.fill(HintText::ResistanceDc, {w.number(*v.resistanceDc)});
 }
 
-// Skin effect and proximity effect at the ends of the range; empty when
-// neither end has a frequency.
+// Skin effect and proximity effect at the ends of the range, the upper end
+// first; empty when neither end has a frequency.
 std::string resistanceRfLine(const AsBuilt& v, const Writer& w)
 {
-    Lines parts;
+    if (v.resistanceAcHigh && v.resistanceAcLow)
+        return w.fill(HintText::ResistanceRfTwo, {w.number(*v.resistanceAcHigh), w.frequency(*v.fHigh),
+                                                  w.number(*v.resistanceAcLow), w.frequency(*v.fLow)});
     if (v.resistanceAcHigh)
-        parts.push_back(w.number(*v.resistanceAcHigh) + " Ω " + w.mhz(*v.fHigh) + "-en");
+        return w.fill(HintText::ResistanceRfOne, {w.number(*v.resistanceAcHigh), w.frequency(*v.fHigh)});
     if (v.resistanceAcLow)
-        parts.push_back(w.number(*v.resistanceAcLow) + " Ω " + w.mhz(*v.fLow) + "-en");
-    if (parts.empty())
-        return {};
-    return "Ellenállás rádiófrekvencián (bőrhatás és közelségi hatás): " + parts.front()
-           + (parts.size() > 1 ? ", " + parts.back() : "") + ".";
+        return w.fill(HintText::ResistanceRfOne, {w.number(*v.resistanceAcLow), w.frequency(*v.fLow)});
+    return {};
 }
 
 std::string qualityLine(const AsBuilt& v, const Writer& w)
 {
-    Lines parts;
+    const auto q = [&w](double value) { return w.number(std::round(value), 3); };
+    if (v.qHigh && v.qLow)
+        return w.fill(HintText::QualityTwo, {q(*v.qHigh), w.frequency(*v.fHigh), q(*v.qLow), w.frequency(*v.fLow)});
     if (v.qHigh)
-        parts.push_back(w.number(std::round(*v.qHigh), 3) + " (" + w.mhz(*v.fHigh) + ")");
+        return w.fill(HintText::QualityOne, {q(*v.qHigh), w.frequency(*v.fHigh)});
     if (v.qLow)
-        parts.push_back(w.number(std::round(*v.qLow), 3) + " (" + w.mhz(*v.fLow) + ")");
-    if (parts.empty())
-        return {};
-    return "Jósági tényező: Q = " + parts.front() + (parts.size() > 1 ? " és " + parts.back() : "") + ".";
+        return w.fill(HintText::QualityOne, {q(*v.qLow), w.frequency(*v.fLow)});
+    return {};
 }
 
 // Only where the coil values are all there to tell: a coil that is no
@@ -104,74 +105,67 @@ Lines coilLines(const AsBuilt& v, const Writer& w)
 {
     if (!v.inductanceRf || !v.inductanceDc || !v.resistanceDc || !v.selfCapacitance)
         return {};
-    Lines lines{"Induktivitás rádiófrekvencián: " + w.number(*v.inductanceRf) + " µH (egyenáramon "
-                    + w.number(*v.inductanceDc) + " µH).",
+    Lines lines{w.fill(HintText::Inductance, {w.number(*v.inductanceRf), w.number(*v.inductanceDc)}),
                 resistanceLine(v, w)};
     for (std::string line : {resistanceRfLine(v, w), qualityLine(v, w)}) {
         if (!line.empty())
             lines.push_back(std::move(line));
     }
-    std::string capacitance = "Saját kapacitás: " + w.number(*v.selfCapacitance) + " pF";
-    if (v.selfResonance)
-        capacitance += ", saját rezonancia: " + w.mhz(*v.selfResonance);
-    lines.push_back(capacitance + ".");
+    const std::string capacitance = w.number(*v.selfCapacitance);
+    lines.push_back(v.selfResonance
+                        ? w.fill(HintText::SelfCapacitanceAndResonance, {capacitance, w.frequency(*v.selfResonance)})
+                        : w.fill(HintText::SelfCapacitance, {capacitance}));
     if (v.srfWarning && *v.srfWarning)
-        lines.push_back("Figyelem: a felső frekvencia (" + w.mhz(*v.fHigh)
-                        + ") a saját rezonancia harmadánál nagyobb, itt a tekercs már nem tiszta induktivitás.");
+        lines.push_back(w.fill(HintText::SelfResonanceWarning, {w.frequency(*v.fHigh)}));
     return lines;
+}
+
+// The range shown in Text3 and Text4, with how far each end lies from the
+// real one where both are there.
+std::string shownRangeLine(const AsBuilt& v, const FrequencySpanReport& shown, const Writer& w)
+{
+    const std::string low = w.end(shown.low);
+    const std::string high = w.frequency(shown.high);
+    const bool lowOff = shown.low && v.fLow;
+    const bool highOff = v.fHigh.has_value();
+    if (lowOff && highOff)
+        return w.fill(HintText::ShownRangeBothOff,
+                      {low, high, w.percent(*shown.low, *v.fLow), w.percent(shown.high, *v.fHigh)});
+    if (lowOff)
+        return w.fill(HintText::ShownRangeLowOff, {low, high, w.percent(*shown.low, *v.fLow)});
+    if (highOff)
+        return w.fill(HintText::ShownRangeHighOff, {low, high, w.percent(shown.high, *v.fHigh)});
+    return w.fill(HintText::ShownRange, {low, high});
 }
 
 Lines rangeLines(const AsBuilt& v, const SolveReport& report, const Writer& w)
 {
     if (!v.fLow && !v.fHigh)
-        return {"A valós hangolási tartomány nem számítható: a kondenzátorhálózat kapacitása nem pozitív."};
-    Lines lines;
-    std::string real = "Valós hangolási tartomány";
-    if (v.selfCapacitance)
-        real += " a tekercs " + w.number(*v.selfCapacitance) + " pF saját kapacitásával";
-    lines.push_back(real + ": " + w.range(v.fLow, v.fHigh) + ".");
-    const std::optional<FrequencySpanReport>& shown = report.frequencySpan;
-    if (!shown)
-        return lines;
-    std::string line = "Kiírt tartomány: " + w.range(shown->low, shown->high);
-    Lines differences;
-    if (shown->low && v.fLow)
-        differences.push_back("alul " + w.percent(*shown->low, *v.fLow));
-    if (v.fHigh)
-        differences.push_back("felül " + w.percent(shown->high, *v.fHigh));
-    if (!differences.empty())
-        line += ", eltérése a valóstól " + differences.front() + (differences.size() > 1 ? ", " + differences.back() : "");
-    lines.push_back(line + ".");
+        return {w.fill(HintText::NoRealRange)};
+    Lines lines{v.selfCapacitance ? w.fill(HintText::RealRangeWithSelfCapacitance,
+                                           {w.number(*v.selfCapacitance), w.end(v.fLow), w.end(v.fHigh)})
+                                  : w.fill(HintText::RealRange, {w.end(v.fLow), w.end(v.fHigh)})};
+    if (report.frequencySpan)
+        lines.push_back(shownRangeLine(v, *report.frequencySpan, w));
     return lines;
 }
 
-std::string bandLimits(const Band& band, const Writer& w)
-{
-    return w.exact(band.lowerLimit) + " – " + w.exact(band.upperLimit) + " MHz";
-}
-
-// Each end written on its own side of the band's limit.
-std::string builtRange(const Band& band, double fLow, double fHigh, const Writer& w)
-{
-    return w.frequency(fLow, band.lowerLimit) + " – " + w.frequency(fHigh, band.upperLimit) + " MHz";
-}
-
-// Why even the nearest whole-pF proposal falls short.
+// Why even the nearest whole-pF proposal falls short; empty when the
+// reason needs no sentence.
 std::string obstacleSentence(const AsBuilt& v, const Band& band, CfRange cf, const Writer& w)
 {
     switch (v.proposedObstacle.value_or(CoverageObstacle::None)) {
     case CoverageObstacle::CfStartTooLarge:
-        return " A cf " + w.number(cf.start) + " pF-os kezdőkapacitása egymagában is túl nagy ehhez a sávhoz"
-               + (v.proposedReachableCfStart
-                      ? "; legfeljebb " + w.number(*v.proposedReachableCfStart) + " pF-os kezdőkapacitással érhető el."
-                      : ".");
+        if (v.proposedReachableCfStart)
+            return w.fill(HintText::CfStartTooLargeReachable,
+                          {w.number(cf.start), w.number(*v.proposedReachableCfStart)});
+        return w.fill(HintText::CfStartTooLarge, {w.number(cf.start)});
     case CoverageObstacle::CfTravelTooShort:
-        return " A cf " + w.number(cf.start) + " – " + w.number(cf.end)
-               + " pF-os átfogása túl kicsi ehhez a sávhoz, bármilyen c1 és c2 mellett.";
+        return w.fill(HintText::CfTravelTooShort, {w.number(cf.start), w.number(cf.end)});
     case CoverageObstacle::TrimmerRange:
-        return " A ct = " + ToDisplayText(band.ct) + " pF-os trimmerrel nem fedhető le, más trimmerértékkel igen.";
+        return w.fill(HintText::TrimmerRange, {ToDisplayText(band.ct)});
     case CoverageObstacle::SeriesSteps:
-        return " Nem egész pF-os értékekkel lefedhető volna.";
+        return w.fill(HintText::SeriesSteps);
     case CoverageObstacle::Tolerance:
     case CoverageObstacle::None:
         break;
@@ -179,16 +173,24 @@ std::string obstacleSentence(const AsBuilt& v, const Band& band, CfRange cf, con
     return {};
 }
 
+// The nearest whole-pF c1 and c2, each end of their range written on its
+// own side of the band's limit; then why it falls short, if it does.
 std::string proposalLine(const AsBuilt& v, const Band& band, CfRange cf, const Writer& w)
 {
     if (!v.proposedC1)
-        return "Egész pF-os javaslat nincs: ezzel a tekerccsel a kör nem hangolható.";
-    const std::string c1 = *v.proposedC1 == 0 ? "c1 elhagyva" : "c1 = " + w.number(*v.proposedC1, 5) + " pF";
-    return "Javaslat: " + c1 + ", c2 = " + w.number(*v.proposedC2, 5) + " pF; így "
-           + builtRange(band, *v.proposedFLow, *v.proposedFHigh, w)
-           + (*v.proposedCovered ? ", ez lefedi a sávot."
-                                 : ", ez sem fedi le teljesen a sávot, de egész pF-okkal ez jár a legközelebb."
-                                       + obstacleSentence(v, band, cf, w));
+        return w.fill(HintText::NoProposal);
+    const std::string c2 = w.number(*v.proposedC2, 5);
+    const std::string low = w.frequency(*v.proposedFLow, band.lowerLimit);
+    const std::string high = w.frequency(*v.proposedFHigh, band.upperLimit);
+    const bool covers = *v.proposedCovered;
+    const std::string line =
+        *v.proposedC1 == 0
+            ? w.fill(covers ? HintText::ProposalWithoutC1Covers : HintText::ProposalWithoutC1FallsShort,
+                     {c2, low, high})
+            : w.fill(covers ? HintText::ProposalCovers : HintText::ProposalFallsShort,
+                     {w.number(*v.proposedC1, 5), c2, low, high});
+    const std::string why = covers ? std::string() : obstacleSentence(v, band, cf, w);
+    return why.empty() ? line : line + " " + why;
 }
 
 Lines bandLines(const AsBuilt& v, const SolveReport& report, const Writer& w)
@@ -197,32 +199,33 @@ Lines bandLines(const AsBuilt& v, const SolveReport& report, const Writer& w)
         return {};
     const BandDesignReport& design = *report.bandSpread.design;
     const Band& band = BandOfOption(design.option);
-    const std::string values = w.exact(design.inductance) + " µH, c1 = " + ToDisplayText(design.c1)
-                               + " pF, c2 = " + ToDisplayText(design.c2) + " pF, ct = " + ToDisplayText(design.ct)
-                               + " pF";
-    const std::string built = "kiírt értékekkel (" + values + ") a cf kezdőkapacitásával együtt megépített kör ";
-    const std::string range = builtRange(band, *v.bandFLow, *v.bandFHigh, w);
+    // Each end of the tank's range written on its own side of the band's limit.
+    const std::string line = w.fill(*v.bandCovered ? HintText::BandCovered : HintText::BandNotCovered,
+                                    {w.exact(design.inductance), ToDisplayText(design.c1), ToDisplayText(design.c2),
+                                     ToDisplayText(design.ct), w.exact(band.lowerLimit), w.exact(band.upperLimit),
+                                     w.frequency(*v.bandFLow, band.lowerLimit),
+                                     w.frequency(*v.bandFHigh, band.upperLimit)});
     if (*v.bandCovered)
-        return {"A " + built + "lefedi a sávot (" + bandLimits(band, w) + "): " + range + "."};
-    return {"Figyelem: a " + built + "nem fedi le a sávot (" + bandLimits(band, w) + "): " + range + ".",
-            proposalLine(v, band, report.network.cf, w)};
+        return {line};
+    return {line, proposalLine(v, band, report.network.cf, w)};
 }
 
 }  // namespace
 
-std::string CoilTooltip(const SolveReport& report, std::string_view decimalSeparator)
+std::string CoilTooltip(const SolveReport& report, Language language, std::string_view decimalSeparator)
 {
-    const Lines lines = coilLines(AsBuiltOf(report), Writer(decimalSeparator));
-    const std::string hint = CoilHint(report, decimalSeparator);
+    const Writer w(language, decimalSeparator);
+    const Lines lines = coilLines(AsBuiltOf(report), w);
+    const std::string hint = CoilHint(report, language, decimalSeparator);
     if (lines.empty())
         return hint;
-    return hint + "\n\n" + std::string(CoilHeading) + "\n" + joined(lines);
+    return hint + "\n\n" + w.fill(HintText::CoilHeading) + "\n" + joined(lines);
 }
 
-std::string TuningRangeTooltip(const SolveReport& report, std::string_view decimalSeparator)
+std::string TuningRangeTooltip(const SolveReport& report, Language language, std::string_view decimalSeparator)
 {
     const AsBuilt values = AsBuiltOf(report);
-    const Writer w(decimalSeparator);
+    const Writer w(language, decimalSeparator);
     if (report.bandSpread.design)
         return joined(bandLines(values, report, w));
     if (!DescribedCoil(report))
@@ -230,17 +233,17 @@ std::string TuningRangeTooltip(const SolveReport& report, std::string_view decim
     return joined(rangeLines(values, report, w));
 }
 
-std::string BandCapacitorTooltip(const SolveReport& report, std::string_view decimalSeparator)
+std::string BandCapacitorTooltip(const SolveReport& report, Language language, std::string_view decimalSeparator)
 {
     if (!report.bandSpread.design)
         return {};
-    return joined(bandLines(AsBuiltOf(report), report, Writer(decimalSeparator)));
+    return joined(bandLines(AsBuiltOf(report), report, Writer(language, decimalSeparator)));
 }
 
-std::string AsBuiltCopyText(const SolveReport& report, std::string_view decimalSeparator)
+std::string AsBuiltCopyText(const SolveReport& report, Language language, std::string_view decimalSeparator)
 {
     const AsBuilt values = AsBuiltOf(report);
-    const Writer w(decimalSeparator);
+    const Writer w(language, decimalSeparator);
     Lines lines;
     if (report.bandSpread.design) {
         lines = bandLines(values, report, w);
@@ -251,7 +254,7 @@ std::string AsBuiltCopyText(const SolveReport& report, std::string_view decimalS
     }
     if (lines.empty())
         return {};
-    return std::string(CopyHeading) + "\n" + joined(lines) + "\n";
+    return w.fill(HintText::CopyHeading) + "\n" + joined(lines) + "\n";
 }
 
 }  // namespace velunka

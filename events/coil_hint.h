@@ -4,6 +4,7 @@
 // estimate of the coil as it is wound.
 #pragma once
 
+#include "model/language.h"
 #include "solve/solve.h"
 
 #include <string>
@@ -11,8 +12,8 @@
 
 namespace velunka {
 
-// Plain Hungarian text for the tooltips of Text1(3) and Text1(5), numbers
-// written with the window's decimal separator.
-std::string CoilHint(const SolveReport& report, std::string_view decimalSeparator);
+// Plain text for the tooltips of Text1(3) and Text1(5) in `language`,
+// numbers written with the window's decimal separator.
+std::string CoilHint(const SolveReport& report, Language language, std::string_view decimalSeparator);
 
 }  // namespace velunka

@@ -34,9 +34,9 @@ struct Stroke {
 
 class Layout {
 public:
-    Layout(const TuningCurve& curve, double width, double height, std::string_view separator,
+    Layout(const TuningCurve& curve, double width, double height, Language language, std::string_view separator,
            const MeasureText& measure)
-        : curve_(curve), separator_(separator), measure_(measure)
+        : curve_(curve), language_(language), separator_(separator), measure_(measure)
     {
         out_.area = {LeftMargin, TopMargin, std::max(width - LeftMargin - RightMargin, 1.0),
                      std::max(height - TopMargin - BottomMargin, 1.0)};
@@ -205,13 +205,14 @@ private:
         }
         if (out_.bandShade && !curve_.bandName.empty())
             place(LabelRole::Band, curve_.bandName, inShade(*out_.bandShade, size(curve_.bandName)));
-        if (std::string sentence = CurveSentence(curve_, separator_); !sentence.empty()) {
+        if (std::string sentence = CurveSentence(curve_, language_, separator_); !sentence.empty()) {
             const double wrapWidth = out_.area.width - 2 * (Clearance + 1);
             place(LabelRole::Sentence, sentence, acrossFrame(size(sentence, wrapWidth)), wrapWidth);
         }
     }
 
     const TuningCurve& curve_;
+    Language language_;
     std::string_view separator_;
     const MeasureText& measure_;
     CurveLayout out_;
@@ -249,10 +250,10 @@ bool SegmentMeets(const PlotRect& rect, PlotPoint a, PlotPoint b)
     return true;
 }
 
-CurveLayout LayOutTuningCurve(const TuningCurve& curve, double width, double height,
+CurveLayout LayOutTuningCurve(const TuningCurve& curve, double width, double height, Language language,
                               std::string_view decimalSeparator, const MeasureText& measure)
 {
-    return Layout(curve, width, height, decimalSeparator, measure).take();
+    return Layout(curve, width, height, language, decimalSeparator, measure).take();
 }
 
 }  // namespace velunka

@@ -80,8 +80,8 @@ struct CurveLayout {
 };
 
 // The picture of a curve with at least one point in a picture of width ×
-// height.
-CurveLayout LayOutTuningCurve(const TuningCurve& curve, double width, double height,
+// height, its sentence in `language`.
+CurveLayout LayOutTuningCurve(const TuningCurve& curve, double width, double height, Language language,
                               std::string_view decimalSeparator, const MeasureText& measure);
 
 }  // namespace velunka

@@ -2,6 +2,7 @@
 #include "events/tuning_curve.h"
 
 #include "events/detail/hint_numbers.h"
+#include "events/hint_texts.h"
 #include "numtext/number_text.h"
 
 #include <algorithm>
@@ -28,24 +29,28 @@ double roundStep(double span, int ticks)
 
 }  // namespace
 
-std::string_view SentenceOf(NoCurve reason)
+std::string_view SentenceOf(NoCurve reason, Language language)
 {
-    for (const NoCurveSentence& sentence : NoCurveSentences) {
-        if (sentence.reason == reason)
-            return sentence.text;
+    switch (reason) {
+    case NoCurve::None: return {};
+    case NoCurve::NoPressYet: return HintTextOf(HintText::NoPressYet, language);
+    case NoCurve::Cleared: return HintTextOf(HintText::Cleared, language);
+    case NoCurve::ModeSwitched: return HintTextOf(HintText::ModeSwitched, language);
+    case NoCurve::DesignOpened: return HintTextOf(HintText::DesignOpened, language);
+    case NoCurve::NothingBuilt: return HintTextOf(HintText::NothingBuilt, language);
+    case NoCurve::NoCapacitance: return HintTextOf(HintText::NoCapacitance, language);
     }
     return {};
 }
 
-std::string CurveSentence(const TuningCurve& curve, std::string_view decimalSeparator)
+std::string CurveSentence(const TuningCurve& curve, Language language, std::string_view decimalSeparator)
 {
     if (curve.points.empty())
-        return std::string(SentenceOf(curve.emptyReason));
+        return std::string(SentenceOf(curve.emptyReason, language));
     if (curve.points.size() > 1)
         return {};
     const double frequency = hint::roundSignificant(curve.points.front().frequency, SentenceDigits);
-    return "A cf kezdő és vég kapacitása egyenlő, így a hangolási tartomány egyetlen frekvencia: "
-           + ToDisplayText(frequency, decimalSeparator) + " MHz.";
+    return FillText(HintTextOf(HintText::SingleFrequency, language), {ToDisplayText(frequency, decimalSeparator)});
 }
 
 Axis RoundAxis(double low, double high, int ticks, double margin)

@@ -6,6 +6,8 @@
 // words; events/curve_layout.h places it all, and the window paints it.
 #pragma once
 
+#include "model/language.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,26 +37,8 @@ enum class NoCurve {
 };
 inline constexpr NoCurve LastNoCurve = NoCurve::NoCapacitance;
 
-// The sentence that the empty curve shows for each reason, in Hungarian:
-// one row for every reason but None.
-struct NoCurveSentence {
-    NoCurve reason;
-    std::string_view text;
-};
-inline constexpr NoCurveSentence NoCurveSentences[] = {
-    {NoCurve::NoPressYet, "Nincs mit rajzolni: még nem volt számítás. A görbe a „Megoldás” után látszik."},
-    {NoCurve::Cleared, "Nincs mit rajzolni: a „Törlés” kiürítette a mezőket, azóta nem volt számítás."},
-    {NoCurve::ModeSwitched,
-     "Nincs mit rajzolni: a módváltás (menetszám vagy induktivitás) kiürítette a tekercs mezőit, "
-     "azóta nem volt számítás."},
-    {NoCurve::DesignOpened, "Nincs mit rajzolni: a megnyitott terv óta nem volt számítás."},
-    {NoCurve::NothingBuilt, "Nincs mit rajzolni: ebben a számításban nem készült sem tekercs, sem sávterv."},
-    {NoCurve::NoCapacitance,
-     "Nincs mit rajzolni: a kondenzátorhálózatnak a cf útján sehol sincs pozitív kapacitása."},
-};
-
-// The reason's sentence; empty for None.
-std::string_view SentenceOf(NoCurve reason);
+// The sentence that the empty curve shows for the reason; empty for None.
+std::string_view SentenceOf(NoCurve reason, Language language);
 
 struct TuningCurve {
     // cf rising; empty when there is nothing to draw, a single point when
@@ -68,7 +52,7 @@ struct TuningCurve {
 
 // What the picture says in words: why it is empty, or that the tuning range
 // is a single value; nothing for a curve of two points or more.
-std::string CurveSentence(const TuningCurve& curve, std::string_view decimalSeparator);
+std::string CurveSentence(const TuningCurve& curve, Language language, std::string_view decimalSeparator);
 
 // An axis from a round value below the data to a round value above it, with
 // ticks at a step of 1, 2 or 5 times a power of ten, about `ticks` of them.

@@ -45,7 +45,7 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr TextBox ResultBoxes[] = {Text1(3), Text1(4), Text1(5), Text2(1), Text2(2), Text3, Text4};
 
 // What the tooltips tell of the last press, and on which boxes.
-using PressHint = std::string (*)(const SolveReport&, std::string_view);
+using PressHint = std::string (*)(const SolveReport&, Language, std::string_view);
 struct HintedBoxes {
     PressHint hint;
     std::array<TextBox, 2> boxes;
@@ -199,7 +199,7 @@ void Form1::forgetLastPress(NoCurve why)
 void Form1::showPressHints()
 {
     for (const HintedBoxes& hinted : PressHints) {
-        const QString hint = lastPress_ ? QString::fromStdString(hinted.hint(*lastPress_, decimalSeparator_))
+        const QString hint = lastPress_ ? QString::fromStdString(hinted.hint(*lastPress_, language_, decimalSeparator_))
                                         : QString();
         for (const TextBox box : hinted.boxes)
             widgets_.box(box)->setToolTip(hint);
@@ -227,7 +227,7 @@ TuningCurve Form1::tuningCurve() const
 void Form1::showTuningCurve()
 {
     if (!tuningCurveWindow_) {
-        tuningCurveWindow_ = new TuningCurveWindow(decimalSeparator_, this);
+        tuningCurveWindow_ = new TuningCurveWindow(language_, decimalSeparator_, this);
         tuningCurveWindow_->setCurve(tuningCurve());
     }
     tuningCurveWindow_->show();
@@ -367,7 +367,7 @@ void Form1::copyDesign()
 {
     QString copy = designSummary();
     if (lastPress_)
-        copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, decimalSeparator_));
+        copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, language_, decimalSeparator_));
     if (const QStringList parts = partsLines(); !parts.isEmpty())
         copy += QStringLiteral("Javasolt alkatrészek:\n") + parts.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (measurementWindow_ && measurementWindow_->measurement())

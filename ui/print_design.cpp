@@ -294,7 +294,7 @@ private:
         flow_.lowerOnFirstPage(TuningCurvePlace.top());
         const QRectF place(Margin, flow_.take(TuningCurvePlace.height()), TextWidth, TuningCurvePlace.height());
         paintScaled(painter_, units_.rect(place), CurveGrid, [&](QPainter& scaled) {
-            PaintTuningCurve(scaled, CurveGrid, curve, window.decimalSeparator());
+            PaintTuningCurve(scaled, CurveGrid, curve, window.language(), window.decimalSeparator());
         });
     }
 

@@ -117,10 +117,11 @@ void paintLabels(QPainter& painter, const CurveLayout& layout)
     painter.restore();
 }
 
-CurveLayout paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve, std::string_view separator)
+CurveLayout paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve, Language language,
+                       std::string_view separator)
 {
     const QRectF place = QRectF(QPointF(0, 0), size).adjusted(24, 24, -24, -24);
-    const std::string sentence = CurveSentence(curve, separator);
+    const std::string sentence = CurveSentence(curve, language, separator);
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(plotFont(EmptySentencePixels));
@@ -134,17 +135,17 @@ CurveLayout paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve,
 
 }  // namespace
 
-CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve,
+CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, Language language,
                              std::string_view decimalSeparator)
 {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     CurveLayout layout;
     if (curve.points.empty()) {
-        layout = paintEmpty(painter, size, curve, decimalSeparator);
+        layout = paintEmpty(painter, size, curve, language, decimalSeparator);
     } else {
         painter.setFont(plotFont(LabelPixels));
-        layout = LayOutTuningCurve(curve, size.width(), size.height(), decimalSeparator, measureOn(painter));
+        layout = LayOutTuningCurve(curve, size.width(), size.height(), language, decimalSeparator, measureOn(painter));
         paintBand(painter, layout);
         paintEdges(painter, layout);
         paintFrame(painter, layout);
@@ -155,8 +156,8 @@ CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& 
     return layout;
 }
 
-TuningCurveWindow::TuningCurveWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
+TuningCurveWindow::TuningCurveWindow(Language language, std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language), decimalSeparator_(std::move(decimalSeparator))
 {
     setWindowTitle(tr("Hangolási görbe"));
     setFixedSize(TuningCurveSize);
@@ -171,7 +172,7 @@ void TuningCurveWindow::setCurve(TuningCurve curve)
 void TuningCurveWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintTuningCurve(painter, size(), curve_, decimalSeparator_);
+    PaintTuningCurve(painter, size(), curve_, language_, decimalSeparator_);
 }
 
 }  // namespace velunka

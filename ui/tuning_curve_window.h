@@ -20,7 +20,7 @@ inline constexpr QSize TuningCurveSize{640, 400};
 // Paints the curve into the rectangle (0, 0) .. size of the painter's
 // logical coordinates, and gives where it put everything; for an empty
 // curve, the place of its sentence alone.
-CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve,
+CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& curve, Language language,
                              std::string_view decimalSeparator);
 
 // "Hangolási görbe…": a small window of its own that shows the curve of the
@@ -28,7 +28,7 @@ CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& 
 class TuningCurveWindow : public QWidget {
     Q_OBJECT
 public:
-    TuningCurveWindow(std::string decimalSeparator, QWidget* parent);
+    TuningCurveWindow(Language language, std::string decimalSeparator, QWidget* parent);
 
     void setCurve(TuningCurve curve);
     const TuningCurve& curve() const { return curve_; }
@@ -38,6 +38,7 @@ protected:
 
 private:
     TuningCurve curve_;
+    Language language_;
     std::string decimalSeparator_;
 };
 

@@ -32,11 +32,23 @@ const QString CoilLines =
     "Ellenállás rádiófrekvencián (bőrhatás és közelségi hatás): 1_69 Ω 11_55 MHz-en, 1_21 Ω 5_788 MHz-en.\n"
     "Jósági tényező: Q = 81 (11_55 MHz) és 57 (5_788 MHz).\n"
     "Saját kapacitás: 0_504 pF, saját rezonancia: 163_2 MHz.";
+const QString EnglishCoilLines =
+    "The coil as built (physical model):\n"
+    "Inductance at RF: 1_89 µH (at DC 1_91 µH).\n"
+    "Resistance at DC: 0_0434 Ω (copper wire, 20 °C).\n"
+    "Resistance at RF (skin and proximity effect): 1_69 Ω at 11_55 MHz, 1_21 Ω at 5_788 MHz.\n"
+    "Quality factor: Q = 81 (11_55 MHz) and 57 (5_788 MHz).\n"
+    "Self-capacitance: 0_504 pF, self-resonance: 163_2 MHz.";
 const QString RangeLines =
     "Valós hangolási tartomány a tekercs 0_504 pF saját kapacitásával: 5_788 – 11_55 MHz.\n"
     "Kiírt tartomány: 5_82 – 11_64 MHz, eltérése a valóstól alul +0_6%, felül +0_7%.";
 
+constexpr Language hu = Language::Hungarian;
+constexpr Language en = Language::English;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(velunka::Language)
 
 class TestAsBuiltHint : public QObject {
     Q_OBJECT
@@ -56,23 +68,29 @@ private slots:
 void TestAsBuiltHint::coilTooltip_data()
 {
     QTest::addColumn<QString>("separator");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("decimal comma") << ","
+    QTest::newRow("decimal comma") << "," << hu
         << "Hosszú tekercs: l/D = 0,75 (legalább 0,5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 15 menetre: 1,91 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 1,87 µH ennél 2,2%-kal kisebb.\n\n" + withSeparator(CoilLines, ",");
-    QTest::newRow("decimal point") << "."
+    QTest::newRow("decimal point") << "." << hu
         << "Hosszú tekercs: l/D = 0.75 (legalább 0.5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 15 menetre: 1.91 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 1.875 µH ennél 2%-kal kisebb.\n\n" + withSeparator(CoilLines, ".");
+    QTest::newRow("English, decimal comma") << "," << en
+        << "Long coil: l/D = 0,75 (at least 0,5), computed with the long-coil coefficients.\n"
+           "Physical estimate for 15 turns: 1,91 µH (Nagaoka's formula with Rosa's wire correction).\n"
+           "The computed 1,87 µH is 2,2% smaller.\n\n" + withSeparator(EnglishCoilLines, ",");
 }
 
 void TestAsBuiltHint::coilTooltip()
 {
     QFETCH(QString, separator);
+    QFETCH(Language, language);
     QFETCH(QString, tooltip);
     Press press(separator.toStdString());
-    QCOMPARE(q(CoilTooltip(CoilRun(press), press.separator)), tooltip);
+    QCOMPARE(q(CoilTooltip(CoilRun(press), language, press.separator)), tooltip);
 }
 
 // 100 turns of 0,1 mm on 30 mm with cf 1 to 10 pF: 1,76 pF of its own
@@ -83,12 +101,18 @@ void TestAsBuiltHint::selfResonanceWarning()
     Press press(",");
     press.typeCoil("100", "0,1", "30");
     press.typeCf("1", "10");
-    const QString tooltip = q(CoilTooltip(press.onSolve(), ","));
+    const SolveReport report = press.onSolve();
+    const QString tooltip = q(CoilTooltip(report, hu, ","));
     QVERIFY2(tooltip.endsWith("Saját kapacitás: 1,76 pF, saját rezonancia: 6,141 MHz.\n"
                               "Figyelem: a felső frekvencia (4,905 MHz) a saját rezonancia harmadánál nagyobb, "
                               "itt a tekercs már nem tiszta induktivitás."),
              qPrintable(tooltip));
-    QVERIFY(!q(CoilTooltip(CoilRun(press), ",")).contains("Figyelem"));
+    const QString english = q(CoilTooltip(report, en, "."));
+    QVERIFY2(english.endsWith("Self-capacitance: 1.76 pF, self-resonance: 6.141 MHz.\n"
+                              "Warning: the upper frequency (4.905 MHz) is above a third of the self-resonance; "
+                              "there the coil is no longer a pure inductance."),
+             qPrintable(english));
+    QVERIFY(!q(CoilTooltip(CoilRun(press), hu, ",")).contains("Figyelem"));
 }
 
 void TestAsBuiltHint::tuningRange_data()
@@ -96,13 +120,17 @@ void TestAsBuiltHint::tuningRange_data()
     QTest::addColumn<QString>("cfStart");
     QTest::addColumn<QString>("cfEnd");
     QTest::addColumn<bool>("bandSpreadTicked");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("the real range beside the span shown") << "100" << "400" << false << withSeparator(RangeLines, ",");
+    QTest::newRow("the real range beside the span shown") << "100" << "400" << false << hu << withSeparator(RangeLines, ",");
+    QTest::newRow("English, the real range beside the span shown") << "100" << "400" << false << en
+        << "Real tuning range with the coil's 0,504 pF self-capacitance: 5,788 – 11,55 MHz.\n"
+           "Range shown: 5,82 – 11,64 MHz, off the real one by +0,6% at the low end, +0,7% at the high end.";
     // cf start 0: no top to the range; Check9 keeps the frequency stage
     // from writing, and the band-spread stage does not run.
-    QTest::newRow("no top, no span shown") << "" << "400" << true
+    QTest::newRow("no top, no span shown") << "" << "400" << true << hu
         << "Valós hangolási tartomány a tekercs 0,504 pF saját kapacitásával: 5,788 – ? MHz.";
-    QTest::newRow("no capacitance at either end") << "" << "" << false
+    QTest::newRow("no capacitance at either end") << "" << "" << false << hu
         << "A valós hangolási tartomány nem számítható: a kondenzátorhálózat kapacitása nem pozitív.";
 }
 
@@ -111,44 +139,60 @@ void TestAsBuiltHint::tuningRange()
     QFETCH(QString, cfStart);
     QFETCH(QString, cfEnd);
     QFETCH(bool, bandSpreadTicked);
+    QFETCH(Language, language);
     QFETCH(QString, tooltip);
     Press press(",");
     press.form.setCheck(Check9, bandSpreadTicked);
-    QCOMPARE(q(TuningRangeTooltip(CoilRun(press, cfStart, cfEnd), ",")), tooltip);
+    QCOMPARE(q(TuningRangeTooltip(CoilRun(press, cfStart, cfEnd), language, ",")), tooltip);
 }
 
 // After a design, Text1(8), Text1(9), Text3 and Text4 tell the same.
 void TestAsBuiltHint::band_data()
 {
     QTest::addColumn<int>("option");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("80 m: covered") << 1
+    QTest::newRow("80 m: covered") << 1 << hu
         << "A kiírt értékekkel (21,36 µH, c1 = 152 pF, c2 = 99 pF, ct = 20 pF) a cf kezdőkapacitásával együtt "
            "megépített kör lefedi a sávot (3,5 – 3,8 MHz): 3,453 – 3,816 MHz.";
-    QTest::newRow("20 m: not covered; the proposal covers it") << 3
+    QTest::newRow("20 m: not covered; the proposal covers it") << 3 << hu
         << "Figyelem: a kiírt értékekkel (7,92 µH, c1 = 18 pF, c2 = 7 pF, ct = 10 pF) a cf kezdőkapacitásával együtt "
            "megépített kör nem fedi le a sávot (14 – 14,35 MHz): 13,79 – 14,32 MHz.\n"
            "Javaslat: c1 = 16 pF, c2 = 7 pF; így 13,79 – 14,36 MHz, ez lefedi a sávot.";
-    QTest::newRow("15 m: not covered; the proposal covers it") << 4
+    QTest::newRow("15 m: not covered; the proposal covers it") << 4 << hu
         << "Figyelem: a kiírt értékekkel (4,48 µH, c1 = 44 pF, c2 = 8 pF, ct = 5 pF) a cf kezdőkapacitásával együtt "
            "megépített kör nem fedi le a sávot (21 – 21,45 MHz): 21,03 – 21,74 MHz.\n"
            "Javaslat: c1 = 28 pF, c2 = 9 pF; így 20,3 – 21,46 MHz, ez lefedi a sávot.";
     // The nearest leaves c1 out, and only a trimmer other than 5 pF would do.
-    QTest::newRow("10 m: not covered, nor by the proposal, for the trimmer") << 5
+    QTest::newRow("10 m: not covered, nor by the proposal, for the trimmer") << 5 << hu
         << "Figyelem: a kiírt értékekkel (4,03 µH, c1 = 5 pF, c2 = 3 pF, ct = 5 pF) a cf kezdőkapacitásával együtt "
            "megépített kör nem fedi le a sávot (28 – 29,7 MHz): 28,09 – 28,95 MHz.\n"
            "Javaslat: c1 elhagyva, c2 = 3 pF; így 28,09 – 29,33 MHz, ez sem fedi le teljesen a sávot, "
            "de egész pF-okkal ez jár a legközelebb. A ct = 5 pF-os trimmerrel nem fedhető le, más trimmerértékkel igen.";
+    QTest::newRow("English, 80 m: covered") << 1 << en
+        << "Built with the values shown (21,36 µH, c1 = 152 pF, c2 = 99 pF, ct = 20 pF) and cf's start capacitance, "
+           "the tank covers the band (3,5 – 3,8 MHz): 3,453 – 3,816 MHz.";
+    QTest::newRow("English, 20 m: the proposal covers it") << 3 << en
+        << "Warning: built with the values shown (7,92 µH, c1 = 18 pF, c2 = 7 pF, ct = 10 pF) and cf's start "
+           "capacitance, the tank does not cover the band (14 – 14,35 MHz): 13,79 – 14,32 MHz.\n"
+           "Proposal: c1 = 16 pF, c2 = 7 pF; this gives 13,79 – 14,36 MHz, which covers the band.";
+    QTest::newRow("English, 10 m: for the trimmer") << 5 << en
+        << "Warning: built with the values shown (4,03 µH, c1 = 5 pF, c2 = 3 pF, ct = 5 pF) and cf's start "
+           "capacitance, the tank does not cover the band (28 – 29,7 MHz): 28,09 – 28,95 MHz.\n"
+           "Proposal: c1 left out, c2 = 3 pF; this gives 28,09 – 29,33 MHz, which does not fully cover the band "
+           "either, but comes closest with whole pF values. The trimmer ct = 5 pF cannot cover it, another trimmer "
+           "value can.";
 }
 
 void TestAsBuiltHint::band()
 {
     QFETCH(int, option);
+    QFETCH(Language, language);
     QFETCH(QString, tooltip);
     Press press(",");
     const SolveReport report = BandDesignRun(press, option);
-    QCOMPARE(q(BandCapacitorTooltip(report, ",")), tooltip);
-    QCOMPARE(q(TuningRangeTooltip(report, ",")), tooltip);
+    QCOMPARE(q(BandCapacitorTooltip(report, language, ",")), tooltip);
+    QCOMPARE(q(TuningRangeTooltip(report, language, ",")), tooltip);
 }
 
 // Under a heading of its own, every line ending in a line feed; nothing
@@ -156,13 +200,14 @@ void TestAsBuiltHint::band()
 void TestAsBuiltHint::copy()
 {
     Press press(",");
-    QCOMPARE(q(AsBuiltCopyText(CoilRun(press), ",")), "Megépítve (fizikai modell):\n"
+    QCOMPARE(q(AsBuiltCopyText(CoilRun(press), hu, ",")), "Megépítve (fizikai modell):\n"
                  + withSeparator(CoilLines.section('\n', 1) + "\n" + RangeLines, ",") + "\n");
+    QVERIFY(q(AsBuiltCopyText(CoilRun(press), en, ",")).startsWith("As built (physical model):\nInductance at RF:"));
     Press noCoil(",");
     noCoil.typeShown(Text1(2), "");
-    QVERIFY(AsBuiltCopyText(noCoil.onSolve(), ",").empty());
-    QVERIFY(AsBuiltCopyText(SolveReport{}, ",").empty());
-    QVERIFY(BandCapacitorTooltip(CoilRun(press), ",").empty());
+    QVERIFY(AsBuiltCopyText(noCoil.onSolve(), hu, ",").empty());
+    QVERIFY(AsBuiltCopyText(SolveReport{}, hu, ",").empty());
+    QVERIFY(BandCapacitorTooltip(CoilRun(press), hu, ",").empty());
 }
 
 // Its ends are the as-built range, its frequencies fall as cf grows, and a

@@ -15,12 +15,13 @@ namespace {
 
 // One press under `separator` with the coil texts typed as they show under
 // a decimal comma.
-std::string hintAfterPress(Press& press, const QString& turns, const QString& wire, const QString& former)
+std::string hintAfterPress(Press& press, const QString& turns, const QString& wire, const QString& former,
+                           Language language = Language::Hungarian)
 {
     press.typeShown(Text1(0), turns);
     press.typeShown(Text1(1), wire);
     press.typeShown(Text1(2), former);
-    return CoilHint(OnSolve(press.form, press.window, press.separator), press.separator);
+    return CoilHint(OnSolve(press.form, press.window, press.separator), language, press.separator);
 }
 
 constexpr const char* NoCoilInputs =
@@ -32,6 +33,8 @@ constexpr const char* NoCoilBandSpread =
     "Ebben a számításban nem készült tekercs: az induktivitás az optimális velunkai kapacitás tervéből származik.";
 
 }  // namespace
+
+Q_DECLARE_METATYPE(velunka::Language)
 
 class TestCoilHint : public QObject {
     Q_OBJECT
@@ -47,57 +50,74 @@ private slots:
 void TestCoilHint::coilHint_data()
 {
     QTest::addColumn<QString>("separator");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("inductanceGiven");
     QTest::addColumn<QString>("turns");  // or the wanted inductance
     QTest::addColumn<QString>("wire");
     QTest::addColumn<QString>("former");
     QTest::addColumn<QString>("hint");
+    const Language hu = Language::Hungarian;
+    const Language en = Language::English;
     // K 0.6884 (l/D 1 of the current sheet), A + B = 0.5568 + 0.2964: 5.221 µH.
-    QTest::newRow("long coil") << "," << false << "20" << "1" << "19"
+    QTest::newRow("long coil") << "," << hu << false << "20" << "1" << "19"
         << "Hosszú tekercs: l/D = 1,1 (legalább 0,5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 20 menetre: 5,22 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 5,05 µH ennél 3,3%-kal kisebb.";
     // K 0.3198 (l/D 0.2), A + B = 0.5568 + 0.2664: 3.816 µH.
-    QTest::newRow("short coil") << "," << false << "10" << "0,5" << "24,5"
+    QTest::newRow("short coil") << "," << hu << false << "10" << "0,5" << "24,5"
         << "Rövid tekercs: l/D = 0,2 (0,5 alatt), a rövid tekercs együtthatóival számolva.\n"
            "Fizikai becslés 10 menetre: 3,82 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 3,92 µH ennél 2,7%-kal nagyobb.";
     // 10 mm of winding on a 20 mm former; K 0.5137 between 0.5105 and 0.5156
     // (l/D 0.476 of the current sheet), A + B = 0.5568 + 0.2664: 2.127 µH.
-    QTest::newRow("boundary l/D 0,5 counts as long") << "," << false << "10" << "1" << "20"
+    QTest::newRow("boundary l/D 0,5 counts as long") << "," << hu << false << "10" << "1" << "20"
         << "Hosszú tekercs: l/D = 0,5 (legalább 0,5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 10 menetre: 2,13 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 2,1 µH ennél 1,3%-kal kisebb.";
     // 15 turns of 0.5 mm on 10 mm: the inductance is cut to 1.87 under a
     // decimal comma only.
-    QTest::newRow("15 turns under a decimal comma") << "," << false << "15" << "0,5" << "10"
+    QTest::newRow("15 turns under a decimal comma") << "," << hu << false << "15" << "0,5" << "10"
         << "Hosszú tekercs: l/D = 0,75 (legalább 0,5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 15 menetre: 1,91 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 1,87 µH ennél 2,2%-kal kisebb.";
-    QTest::newRow("15 turns under a decimal point") << "." << false << "15" << "0,5" << "10"
+    QTest::newRow("15 turns under a decimal point") << "." << hu << false << "15" << "0,5" << "10"
         << "Hosszú tekercs: l/D = 0.75 (legalább 0.5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 15 menetre: 1.91 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 1.875 µH ennél 2%-kal kisebb.";
     // The search's 23 turns on the long pair: 10.30 µH for 10 µH wanted.
-    QTest::newRow("wanted inductance, searched turns") << "," << true << "10" << "0,5" << "20"
+    QTest::newRow("wanted inductance, searched turns") << "," << hu << true << "10" << "0,5" << "20"
         << "Hosszú tekercs: l/D = 0,57 (legalább 0,5), a hosszú tekercs együtthatóival számolva.\n"
            "Fizikai becslés 23 menetre: 10,3 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A kívánt 10 µH ennél 3%-kal kisebb.";
     // The second search, on the short pair, finds 4 turns.
-    QTest::newRow("wanted inductance, short coil searched again") << "," << true << "1" << "0,5" << "30"
+    QTest::newRow("wanted inductance, short coil searched again") << "," << hu << true << "1" << "0,5" << "30"
         << "Rövid tekercs: l/D = 0,067 (0,5 alatt), a rövid tekercs együtthatóival számolva.\n"
            "Fizikai becslés 4 menetre: 1,05 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A kívánt 1 µH ennél 4,8%-kal kisebb.";
     // 5 turns of 1 mm on 50 mm, l/D 0.1: both give 2.45 µH.
-    QTest::newRow("agreement to a tenth of a per cent") << "," << false << "5" << "1" << "50"
+    QTest::newRow("agreement to a tenth of a per cent") << "," << hu << false << "5" << "1" << "50"
         << "Rövid tekercs: l/D = 0,1 (0,5 alatt), a rövid tekercs együtthatóival számolva.\n"
            "Fizikai becslés 5 menetre: 2,45 µH (Nagaoka-képlet Rosa-féle huzalkorrekcióval).\n"
            "A számított 2,45 µH ezzel megegyezik.";
+    // The same coils in English: the numbers keep the window's separator.
+    QTest::newRow("English, short coil, larger") << "," << en << false << "10" << "0,5" << "24,5"
+        << "Short coil: l/D = 0,2 (below 0,5), computed with the short-coil coefficients.\n"
+           "Physical estimate for 10 turns: 3,82 µH (Nagaoka's formula with Rosa's wire correction).\n"
+           "The computed 3,92 µH is 2,7% larger.";
+    QTest::newRow("English, wanted inductance, smaller") << "." << en << true << "10" << "0,5" << "20"
+        << "Long coil: l/D = 0.57 (at least 0.5), computed with the long-coil coefficients.\n"
+           "Physical estimate for 23 turns: 10.3 µH (Nagaoka's formula with Rosa's wire correction).\n"
+           "The desired 10 µH is 3% smaller.";
+    QTest::newRow("English, agreement") << "," << en << false << "5" << "1" << "50"
+        << "Short coil: l/D = 0,1 (below 0,5), computed with the short-coil coefficients.\n"
+           "Physical estimate for 5 turns: 2,45 µH (Nagaoka's formula with Rosa's wire correction).\n"
+           "The computed 2,45 µH matches it.";
 }
 
 void TestCoilHint::coilHint()
 {
     QFETCH(QString, separator);
+    QFETCH(Language, language);
     QFETCH(bool, inductanceGiven);
     QFETCH(QString, turns);
     QFETCH(QString, wire);
@@ -106,7 +126,7 @@ void TestCoilHint::coilHint()
     Press press(separator.toStdString());
     if (inductanceGiven)
         OnModeSwitch(press.form);
-    QCOMPARE(QString::fromStdString(hintAfterPress(press, turns, wire, former)), hint);
+    QCOMPARE(QString::fromStdString(hintAfterPress(press, turns, wire, former, language)), hint);
 }
 
 void TestCoilHint::noCoilComputed_data()

@@ -26,6 +26,8 @@ constexpr const char* CfRanges[][2] = {{"10", "250"}, {"5", "100"}, {"12", "365"
 
 }  // namespace
 
+Q_DECLARE_METATYPE(velunka::Language)
+
 class TestTuningCurve : public QObject {
     Q_OBJECT
 private slots:
@@ -98,44 +100,57 @@ private slots:
                  QString(label).replace(',', separator));
     }
 
-    // One sentence for every reason there is, and none for a curve that
-    // has points; no two reasons say the same.
+    // One sentence for every reason there is in each language, and none for
+    // a curve that has points; no two reasons say the same.
     void everyReasonHasItsSentence()
     {
-        QCOMPARE(SentenceOf(NoCurve::None), std::string_view());
-        std::set<std::string_view> sentences;
-        for (int reason = 1; reason <= static_cast<int>(LastNoCurve); ++reason) {
-            const NoCurve named = static_cast<NoCurve>(reason);
-            QCOMPARE(std::ranges::count(NoCurveSentences, named, &NoCurveSentence::reason), 1);
-            sentences.insert(SentenceOf(named));
+        for (const Language language : Languages) {
+            QCOMPARE(SentenceOf(NoCurve::None, language), std::string_view());
+            std::set<std::string_view> sentences;
+            for (int reason = 1; reason <= static_cast<int>(LastNoCurve); ++reason)
+                sentences.insert(SentenceOf(static_cast<NoCurve>(reason), language));
+            QCOMPARE(sentences.size(), std::size_t{static_cast<int>(LastNoCurve)});
+            QVERIFY(!sentences.contains(std::string_view()));
         }
-        QCOMPARE(sentences.size(), std::size(NoCurveSentences));
-        QVERIFY(!sentences.contains(std::string_view()));
+        QCOMPARE(SentenceOf(NoCurve::NoPressYet, Language::Hungarian),
+                 "Nincs mit rajzolni: még nem volt számítás. A görbe a „Megoldás” után látszik.");
+        QCOMPARE(SentenceOf(NoCurve::NoPressYet, Language::English),
+                 "Nothing to draw: no calculation yet. The curve shows after “Solve”.");
     }
 
     void sentenceOfACurve_data()
     {
         test::addSeparatorColumn();
+        QTest::addColumn<Language>("language");
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("sentence");  // "_" for the decimal separator
-        test::addRowUnderEachSeparator("no points: the reason", 0,
+        const Language hu = Language::Hungarian;
+        const Language en = Language::English;
+        test::addRowUnderEachSeparator("no points: the reason", hu, 0,
             QString("Nincs mit rajzolni: a „Törlés” kiürítette a mezőket, azóta nem volt számítás."));
-        test::addRowUnderEachSeparator("one point: a single value", 1,
+        test::addRowUnderEachSeparator("one point: a single value", hu, 1,
             QString("A cf kezdő és vég kapacitása egyenlő, így a hangolási tartomány egyetlen frekvencia: "
                     "11_55 MHz."));
-        test::addRowUnderEachSeparator("two points: nothing to say", 2, QString());
+        test::addRowUnderEachSeparator("two points: nothing to say", hu, 2, QString());
+        test::addRowUnderEachSeparator("English, no points: the reason", en, 0,
+            QString("Nothing to draw: “Clear” emptied the fields, and there has been no calculation since."));
+        test::addRowUnderEachSeparator("English, one point: the separator of the numbers", en, 1,
+            QString("The cf start and end capacitances are equal, so the tuning range is a single frequency: "
+                    "11_55 MHz."));
+        test::addRowUnderEachSeparator("English, two points: nothing to say", en, 2, QString());
     }
 
     void sentenceOfACurve()
     {
         QFETCH(QString, separator);
+        QFETCH(Language, language);
         QFETCH(int, points);
         QFETCH(QString, sentence);
         TuningCurve curve;
         curve.emptyReason = points == 0 ? NoCurve::Cleared : NoCurve::None;
         for (int i = 0; i < points; ++i)
             curve.points.push_back({100.0 + i, 11.553872606 - i});
-        QCOMPARE(QString::fromStdString(CurveSentence(curve, separator.toStdString())),
+        QCOMPARE(QString::fromStdString(CurveSentence(curve, language, separator.toStdString())),
                  QString(sentence).replace('_', separator));
     }
 

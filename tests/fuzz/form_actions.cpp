@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace velunka::fuzz {
 
@@ -265,11 +266,13 @@ private:
     // and the curve has finite points and a few round ticks on each axis.
     void checkWhatThePressTells(const SolveReport& press)
     {
-        const std::string texts[] = {
-            CoilTooltip(press, separator_), TuningRangeTooltip(press, separator_),
-            BandCapacitorTooltip(press, separator_), AsBuiltCopyText(press, separator_),
-            AsBuiltListing(AsBuiltOf(press)),
-        };
+        std::vector<std::string> texts{AsBuiltListing(AsBuiltOf(press))};
+        for (const Language language : Languages) {
+            for (std::string text :
+                 {CoilTooltip(press, language, separator_), TuningRangeTooltip(press, language, separator_),
+                  BandCapacitorTooltip(press, language, separator_), AsBuiltCopyText(press, language, separator_)})
+                texts.push_back(std::move(text));
+        }
         for (const std::string& text : texts) {
             if (saysNoNumber(text))
                 return report("Megoldás", "a hint tells of a value that is no number: " + text);

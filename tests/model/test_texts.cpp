@@ -2,6 +2,7 @@
 // The Qt-free libraries' texts: every table complete in both languages with
 // the same placeholders in each row, and the templates filled in any order.
 #include "events/design_texts.h"
+#include "events/hint_texts.h"
 #include "events/proposal_texts.h"
 #include "measure/measure_texts.h"
 #include "model/language.h"
@@ -70,6 +71,7 @@ private slots:
         QTest::newRow("parts") << pairsOf(HungarianProposalTexts, EnglishProposalTexts);
         QTest::newRow("measure") << pairsOf(HungarianMeasureTexts, EnglishMeasureTexts);
         QTest::newRow("touchstone") << pairsOf(HungarianTouchstoneTexts, EnglishTouchstoneTexts);
+        QTest::newRow("hints and the tuning curve") << pairsOf(HungarianHintTexts, EnglishHintTexts);
     }
 
     void tablesMatch()

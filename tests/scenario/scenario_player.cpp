@@ -489,7 +489,7 @@ std::optional<QString> Player::plot(const QString& file)
     QImage image(TuningCurveSize * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    PaintTuningCurve(painter, TuningCurveSize, window_.tuningCurve(), window_.decimalSeparator());
+    PaintTuningCurve(painter, TuningCurveSize, window_.tuningCurve(), window_.language(), window_.decimalSeparator());
     painter.end();
     if (!image.save(file, "PNG"))
         return QStringLiteral("cannot write the plot \"%1\"").arg(file);
@@ -504,7 +504,7 @@ void Player::printCurve() const
     const TuningCurve curve = window_.tuningCurve();
     QImage image(TuningCurveSize, QImage::Format_RGB32);
     QPainter painter(&image);
-    const CurveLayout layout = PaintTuningCurve(painter, TuningCurveSize, curve, window_.decimalSeparator());
+    const CurveLayout layout = PaintTuningCurve(painter, TuningCurveSize, curve, window_.language(), window_.decimalSeparator());
     painter.end();
     const auto line = [&layout](const QString& name, std::initializer_list<LabelRole> roles) {
         QStringList texts{name};

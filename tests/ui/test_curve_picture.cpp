@@ -42,12 +42,13 @@ struct Painted {
     CurveLayout layout;
 };
 
-Painted paint(const TuningCurve& curve, QSize grid, int scale, const std::string& separator = ",")
+Painted paint(const TuningCurve& curve, QSize grid, int scale, const std::string& separator = ",",
+              Language language = Language::Hungarian)
 {
     Painted painted{QImage(grid * scale, QImage::Format_RGB32), {}};
     painted.image.setDevicePixelRatio(scale);
     QPainter painter(&painted.image);
-    painted.layout = PaintTuningCurve(painter, grid, curve, separator);
+    painted.layout = PaintTuningCurve(painter, grid, curve, language, separator);
     return painted;
 }
 
@@ -140,6 +141,8 @@ constexpr const char* CfRanges[][2] = {{"10", "250"}, {"5", "100"}, {"12", "365"
 
 }  // namespace
 
+Q_DECLARE_METATYPE(velunka::Language)
+
 class TuningCurveTest : public QObject {
     Q_OBJECT
 private slots:
@@ -150,19 +153,23 @@ private slots:
         QTest::addColumn<QString>("cfEnd");
         QTest::addColumn<QSize>("grid");
         QTest::addColumn<int>("scale");
+        QTest::addColumn<Language>("language");
+        const Language hu = Language::Hungarian;
         for (const QSize grid : Grids) {
             for (const int scale : {1, 2}) {
                 for (int option = 1; option <= BandCount; ++option) {
                     for (const auto& [start, end] : CfRanges) {
                         QTest::addRow("%s, cf %s-%s pF, %dx%d at %dx", BandOfOption(option).name.data(), start, end,
                                       grid.width(), grid.height(), scale)
-                            << option << QString(start) << QString(end) << grid << scale;
+                            << option << QString(start) << QString(end) << grid << scale << hu;
                     }
                 }
                 QTest::addRow("coil, cf 100-400 pF, %dx%d at %dx", grid.width(), grid.height(), scale)
-                    << 0 << "100" << "400" << grid << scale;
+                    << 0 << "100" << "400" << grid << scale << hu;
                 QTest::addRow("coil, a single value, %dx%d at %dx", grid.width(), grid.height(), scale)
-                    << 0 << "100" << "100" << grid << scale;
+                    << 0 << "100" << "100" << grid << scale << hu;
+                QTest::addRow("coil, a single value in English, %dx%d at %dx", grid.width(), grid.height(), scale)
+                    << 0 << "100" << "100" << grid << scale << Language::English;
             }
         }
     }
@@ -177,8 +184,9 @@ private slots:
         QFETCH(QString, cfEnd);
         QFETCH(QSize, grid);
         QFETCH(int, scale);
+        QFETCH(Language, language);
         const TuningCurve curve = curveOf(option, cfStart, cfEnd);
-        const Painted painted = paint(curve, grid, scale);
+        const Painted painted = paint(curve, grid, scale, ",", language);
         const bool design = option != 0;
         QCOMPARE(countOf(painted.layout, LabelRole::F1), design ? 1 : 0);
         QCOMPARE(countOf(painted.layout, LabelRole::F2), design ? 1 : 0);

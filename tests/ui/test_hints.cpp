@@ -118,11 +118,11 @@ private slots:
         enterWholeRun();
         // The accuracy hint, then the as-built lines of the same press.
         const std::string sep = form_->decimalSeparator();
-        const QString coil = QString::fromStdString(CoilTooltip(*form_->lastPress(), sep));
+        const QString coil = QString::fromStdString(CoilTooltip(*form_->lastPress(), form_->language(), sep));
         QVERIFY2(coil.startsWith((comma() ? CommaHint : PointHint) + "\n\n"), qPrintable(coil));
         for (const TextBox box : CoilHintBoxes)
             QCOMPARE(widget(box)->toolTip(), coil);
-        const QString range = QString::fromStdString(TuningRangeTooltip(*form_->lastPress(), sep));
+        const QString range = QString::fromStdString(TuningRangeTooltip(*form_->lastPress(), form_->language(), sep));
         QVERIFY(!range.isEmpty());
         for (const TextBox box : {Text3, Text4})
             QCOMPARE(widget(box)->toolTip(), range);
@@ -160,13 +160,13 @@ private slots:
     QString expectedCopy() const
     {
         return (comma() ? CommaSummary : PointSummary)
-               + QString::fromStdString(AsBuiltCopyText(*form_->lastPress(), form_->decimalSeparator()));
+               + QString::fromStdString(AsBuiltCopyText(*form_->lastPress(), form_->language(), form_->decimalSeparator()));
     }
 
     void shortcutCopiesTheDesign()
     {
         enterWholeRun();
-        QVERIFY(!AsBuiltCopyText(*form_->lastPress(), form_->decimalSeparator()).empty());
+        QVERIFY(!AsBuiltCopyText(*form_->lastPress(), form_->language(), form_->decimalSeparator()).empty());
         QTest::keyClick(widget(Text1(6)), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), expectedCopy());
         QCOMPARE(widgets().box(Text1(6))->text(), QString("100"));  // the box took no key
@@ -270,7 +270,7 @@ private slots:
         }
         QVERIFY(window->curve().points.empty());
         QCOMPARE(window->curve().emptyReason, reason);
-        const QString sentence = QString::fromStdString(CurveSentence(window->curve(), form_->decimalSeparator()));
+        const QString sentence = QString::fromStdString(CurveSentence(window->curve(), form_->language(), form_->decimalSeparator()));
         QVERIFY2(sentence.startsWith("Nincs mit rajzolni: ") && sentence.contains(named), qPrintable(sentence));
     }
 };

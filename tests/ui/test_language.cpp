@@ -2,6 +2,7 @@
 // The program in English: the choice of the language, every caption within
 // its control, nothing left in Hungarian, the numbers still in the user's
 // regional format, and a design file that does not depend on the language.
+#include "events/as_built_hint.h"
 #include "model/bands.h"
 #include "tests/test_main.h"
 #include "tests/ui/window_fixture.h"
@@ -210,10 +211,59 @@ private slots:
             if (window->isWindow())
                 texts.push_back(window->windowTitle());
         }
-        QCOMPARE(QString::fromStdString(CurveSentence(form_->tuningCurve(), form_->decimalSeparator())).left(16), "Nothing to draw:");
+        QCOMPARE(QString::fromStdString(CurveSentence(form_->tuningCurve(), form_->language(), form_->decimalSeparator())).left(16), "Nothing to draw:");
         click(Label1);
         texts.push_back(captionOf(widget(Label1)));
         texts.push_back(widget(Text1(0))->accessibleName());
+        for (const QString& text : texts)
+            QVERIFY2(!hasHungarianLetter(text), qPrintable(text));
+    }
+
+    void hintsInEnglish_data()
+    {
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QString>("wire");
+        QTest::addColumn<QString>("former");
+        QTest::addColumn<QString>("cfStart");
+        QTest::addColumn<QString>("cfEnd");
+        QTest::addColumn<int>("band");  // 0: no band-spread design
+        QTest::newRow("coil") << "15" << "0_5" << "10" << "100" << "400" << 0;
+        QTest::newRow("coil near its self-resonance") << "100" << "0_1" << "30" << "1" << "10" << 0;
+        QTest::newRow("a single value") << "15" << "0_5" << "10" << "100" << "100" << 0;
+        QTest::newRow("no coil") << "15" << "0_5" << "" << "100" << "400" << 0;
+        QTest::newRow("80 m design") << "" << "" << "" << "10" << "250" << 1;
+        QTest::newRow("10 m design, the proposal short of it") << "" << "" << "" << "10" << "250" << 5;
+        QTest::newRow("band-spread message") << "" << "" << "" << "10" << "10" << 1;
+    }
+
+    // The tooltips of the result boxes, the as-built lines of the copy and
+    // the tuning curve's sentence after a press.
+    void hintsInEnglish()
+    {
+        QFETCH(QString, turns);
+        QFETCH(QString, wire);
+        QFETCH(QString, former);
+        QFETCH(QString, cfStart);
+        QFETCH(QString, cfEnd);
+        QFETCH(int, band);
+        const QString separator = QString::fromStdString(form_->decimalSeparator());
+        type(Text1(0), turns);
+        type(Text1(1), QString(wire).replace('_', separator));
+        type(Text1(2), former);
+        type(Text1(6), cfStart);
+        type(Text1(7), cfEnd);
+        if (band != 0) {
+            click(Check9);
+            click(OptionOfNumber(band));
+        }
+        click(Command3);
+        QVERIFY(form_->lastPress());
+        std::vector<QString> texts{
+            QString::fromStdString(AsBuiltCopyText(*form_->lastPress(), form_->language(), form_->decimalSeparator())),
+            QString::fromStdString(CurveSentence(form_->tuningCurve(), form_->language(), form_->decimalSeparator()))};
+        for (const TextBox box : {Text1(3), Text1(5), Text1(8), Text1(9), Text3, Text4})
+            texts.push_back(widget(box)->toolTip());
+        QVERIFY(!texts[2].isEmpty());
         for (const QString& text : texts)
             QVERIFY2(!hasHungarianLetter(text), qPrintable(text));
     }

@@ -124,7 +124,7 @@ QImage reference(Picture picture, QSize size, const Form1& window)
         PaintSchematicPicture(painter);
         break;
     case Picture::TuningCurve:
-        PaintTuningCurve(painter, grid, window.tuningCurve(), window.decimalSeparator());
+        PaintTuningCurve(painter, grid, window.tuningCurve(), window.language(), window.decimalSeparator());
         break;
     }
     return image;
