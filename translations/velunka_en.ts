@@ -189,6 +189,62 @@
         <source>10 M = 28,0 - 29,7 MHz</source>
         <translation>10 m: 28.0 - 29.7 MHz</translation>
     </message>
+    <message>
+        <source>f_a (cf elején)</source>
+        <translation>f_a (cf at start)</translation>
+    </message>
+    <message>
+        <source>f_b (cf végén)</source>
+        <translation>f_b (cf at end)</translation>
+    </message>
+    <message>
+        <source>C2 (ha van)</source>
+        <translation>C2 (if any)</translation>
+    </message>
+    <message>
+        <source>f2 (ha van)</source>
+        <translation>f2 (if any)</translation>
+    </message>
+    <message>
+        <source>L, leolvasva</source>
+        <translation>L, as read</translation>
+    </message>
+    <message>
+        <source>Mérőfrekvencia</source>
+        <translation>Test frequency</translation>
+    </message>
+    <message>
+        <source>C_a (hálózat, cf elején)</source>
+        <translation>C_a (network, cf at start)</translation>
+    </message>
+    <message>
+        <source>C_b (hálózat, cf végén)</source>
+        <translation>C_b (network, cf at end)</translation>
+    </message>
+    <message>
+        <source>Menetszám (n)</source>
+        <translation>Turns (n)</translation>
+    </message>
+    <message>
+        <source>Huzalátmérő (d)</source>
+        <translation>Wire diameter (d)</translation>
+    </message>
+    <message>
+        <source>Csévetest átmérője (D)</source>
+        <translation>Former diameter (D)</translation>
+    </message>
+    <message>
+        <source>A terv induktivitása</source>
+        <translation>Design inductance</translation>
+    </message>
+    <message>
+        <source>Frekvenciák pontossága</source>
+        <translation>Frequency accuracy</translation>
+    </message>
+    <message>
+        <source>Kondenzátorok tűrése</source>
+        <translation>Capacitor tolerance</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -210,6 +266,109 @@ Elindítja a velunka számítást; a FÁJL egy mentett terv (.velunka), amelyet 
         <translation>Usage: velunka [FILE]
 Starts the velunka calculator; FILE is a saved design (.velunka) to open at start.
 </translation>
+    </message>
+</context>
+<context>
+    <name>velunka::DesignFile</name>
+    <message>
+        <source>pozitív egész szám</source>
+        <translation>a positive whole number</translation>
+    </message>
+    <message>
+        <source>„TurnsGiven” vagy „InductanceGiven”</source>
+        <translation>“TurnsGiven” or “InductanceGiven”</translation>
+    </message>
+    <message>
+        <source>JSON-objektum</source>
+        <translation>a JSON object</translation>
+    </message>
+    <message>
+        <source>szöveg</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>0 vagy 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message>
+        <source>1 és 5 közötti egész szám</source>
+        <translation>a whole number from 1 to 5</translation>
+    </message>
+    <message>
+        <source>szín, például „&amp;H00C00000&amp;”</source>
+        <translation>a colour, such as “&amp;H00C00000&amp;”</translation>
+    </message>
+    <message>
+        <source>a mérés módja: „tank”, „coil”, „lcr”, „sweep-coil”, „sweep-tank-start”, „sweep-tank-end” vagy „sweep-loop”</source>
+        <translation>the way of measuring: “tank”, “coil”, “lcr”, “sweep-coil”, “sweep-tank-start”, “sweep-tank-end” or “sweep-loop”</translation>
+    </message>
+    <message>
+        <source>véges szám</source>
+        <translation>a finite number</translation>
+    </message>
+    <message>
+        <source>véges szám, true vagy false</source>
+        <translation>a finite number, true or false</translation>
+    </message>
+    <message>
+        <source>nevesített cső</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>eszköz</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>különleges fájl</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem olvasható: %2</source>
+        <translation>The file “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” nem közönséges fájl, hanem %2, ezért nem lehet velunka-terv.</source>
+        <translation>“%1” is not a regular file but %2, so it cannot be a velunka design.</translation>
+    </message>
+    <message>
+        <source>A terv nem menthető a(z) „%1” néven: ez mappát nevez meg, nem fájlt.</source>
+        <translation>The design cannot be saved as “%1”: that names a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem írható: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nagyobb 1 MB-nál, ezért nem lehet velunka-terv.</source>
+        <translation>The file “%1” is larger than 1 MB, so it cannot be a velunka design.</translation>
+    </message>
+    <message>
+        <source>A terv nem menthető a(z) „%1” fájlba: a fájl nagyobb lenne 1 MB-nál (valamelyik mező szövege túl hosszú).</source>
+        <translation>The design cannot be saved to “%1”: the file would be larger than 1 MB (a field&apos;s text is too long).</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem velunka-terv: nem érvényes JSON (hiba a(z) %2. bájt körül).</source>
+        <translation>The file “%1” is not a velunka design: it is not valid JSON (error near byte %2).</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem velunka-terv.</source>
+        <translation>The file “%1” is not a velunka design.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájlt a velunka egy újabb változata mentette (%2. formátumváltozat); ez a változat legfeljebb a(z) %3. formátumváltozatot ismeri.</source>
+        <translation>The file “%1” was saved by a newer version of velunka (file format version %2); this version reads format versions up to %3.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájlból hiányzik a(z) „%2” tag.</source>
+        <translation>The member “%2” is missing from the file “%1”.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájlban a(z) „%2” tag értéke hibás: %3 kell.</source>
+        <translation>In the file “%1”, the member “%2” is wrong: it must be %3.</translation>
     </message>
 </context>
 <context>
@@ -251,16 +410,8 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
         <translation>The printer cannot be started.</translation>
     </message>
     <message>
-        <source>A(z) „%1” fájl nem írható.</source>
-        <translation>The file “%1” cannot be written.</translation>
-    </message>
-    <message>
         <source>Velunka számítás Ver. 1.1</source>
         <translation>Velunka calculator Ver. 1.1</translation>
-    </message>
-    <message>
-        <source>Nincs mit rajzolni: még nem volt számítás, vagy a „Törlés” vagy a módváltás óta nem.</source>
-        <translation>Nothing to draw: no calculation yet, or none since “Clear” or the mode switch.</translation>
     </message>
     <message>
         <source>Terv másolása</source>
@@ -269,6 +420,296 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
     <message>
         <source>Hangolási görbe…</source>
         <translation>Tuning curve…</translation>
+    </message>
+    <message>
+        <source>Mérés…</source>
+        <translation>Measure…</translation>
+    </message>
+    <message>
+        <source>Alkatrészek…</source>
+        <translation>Parts…</translation>
+    </message>
+    <message>
+        <source>Javasolt alkatrészek:</source>
+        <translation>Suggested parts:</translation>
+    </message>
+    <message>
+        <source>Mérés és korrekció</source>
+        <translation>Measurement and correction</translation>
+    </message>
+    <message>
+        <source>Javasolt alkatrészek</source>
+        <translation>Suggested parts</translation>
+    </message>
+    <message>
+        <source>a PDF-oldal nem rajzolható meg</source>
+        <translation>the PDF page cannot be drawn</translation>
+    </message>
+</context>
+<context>
+    <name>velunka::MeasurementWindow</name>
+    <message>
+        <source>A rezgőkör rezonanciája</source>
+        <translation>Resonance of the tank</translation>
+    </message>
+    <message>
+        <source>A tekercs ismert kondenzátorral</source>
+        <translation>The coil with a known capacitor</translation>
+    </message>
+    <message>
+        <source>LCR-mérő</source>
+        <translation>LCR meter</translation>
+    </message>
+    <message>
+        <source>Hálózatanalizátor (Touchstone-fájl)</source>
+        <translation>Network analyser (Touchstone file)</translation>
+    </message>
+    <message>
+        <source>a tekercs a kivezetésein</source>
+        <translation>the coil at its leads</translation>
+    </message>
+    <message>
+        <source>a rezgőkör, cf az elején</source>
+        <translation>the tank, cf at its start</translation>
+    </message>
+    <message>
+        <source>a rezgőkör, cf a végén</source>
+        <translation>the tank, cf at its end</translation>
+    </message>
+    <message>
+        <source>a rezgőkör csatolóhurkon át</source>
+        <translation>the tank through a coupling loop</translation>
+    </message>
+    <message>
+        <source>Még nincs mérés: adja meg a mért értékeket, majd nyomja meg a „Számítás” gombot.</source>
+        <translation>No measurement yet: enter the measured values, then press “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Mérés és korrekció</source>
+        <translation>Measurement and correction</translation>
+    </message>
+    <message>
+        <source>A mérés eredménye</source>
+        <translation>Measurement result</translation>
+    </message>
+    <message>
+        <source>A mérés módja</source>
+        <translation>Way of measuring</translation>
+    </message>
+    <message>
+        <source>A tervből (az utolsó „Megoldás” szerint)</source>
+        <translation>From the design (as of the last “Solve”)</translation>
+    </message>
+    <message>
+        <source>Pontosság</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Számítás</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Beírás a főablakba</source>
+        <translation>Write into the main window</translation>
+    </message>
+    <message>
+        <source>Touchstone-fájl</source>
+        <translation>Touchstone file</translation>
+    </message>
+    <message>
+        <source>Fájl…</source>
+        <translation>File…</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Mit mért</source>
+        <translation>What was measured</translation>
+    </message>
+    <message>
+        <source>Touchstone-fájl megnyitása</source>
+        <translation>Open Touchstone file</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p *.S1P);;Minden fájl (*)</source>
+        <translation>Touchstone (*.s1p *.S1P);;All files (*)</translation>
+    </message>
+    <message>
+        <source>A mérés fájlja nem olvasható, így nincs mit rajzolni.</source>
+        <translation>The measurement&apos;s file cannot be read, so there is nothing to draw.</translation>
+    </message>
+    <message>
+        <source>A tervvel mentett mérés; a korrekciók a következő „Megoldás” után.</source>
+        <translation>The measurement saved with the design; the corrections follow the next “Solve”.</translation>
+    </message>
+</context>
+<context>
+    <name>velunka::PartsWindow</name>
+    <message>
+        <source>ct beállítása</source>
+        <translation>ct setting</translation>
+    </message>
+    <message>
+        <source>Névleges tartomány</source>
+        <translation>Nominal range</translation>
+    </message>
+    <message>
+        <source>Legrosszabb tartalék</source>
+        <translation>Worst margin</translation>
+    </message>
+    <message>
+        <source>Lefedi a sávot?</source>
+        <translation>Covers the band?</translation>
+    </message>
+    <message>
+        <source>Csévetest</source>
+        <translation>Former</translation>
+    </message>
+    <message>
+        <source>Huzal</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>Menet</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Tekercshossz</source>
+        <translation>Winding length</translation>
+    </message>
+    <message>
+        <source>Levágandó huzal</source>
+        <translation>Wire to cut</translation>
+    </message>
+    <message>
+        <source>Saját rezonancia</source>
+        <translation>Self-resonance</translation>
+    </message>
+    <message>
+        <source>Megfelel?</source>
+        <translation>Suitable?</translation>
+    </message>
+    <message>
+        <source>Beírás a főablakba</source>
+        <translation>Write into the main window</translation>
+    </message>
+    <message>
+        <source>Nincs sávterv: a kondenzátorok a „ Optimális velunkai kapacitás ” bekapcsolásával végzett számítás után kereshetők.</source>
+        <translation>No band-spread design: the capacitors are searched after a calculation with “Band-spread design” ticked.</translation>
+    </message>
+    <message>
+        <source>Nincs tekercs: a keresés egy számítás induktivitásához és frekvenciatartományához kell (sávterv, vagy tekercs a cf megadásával).</source>
+        <translation>No coil: the search needs the inductance and frequency range of a calculation (a band-spread design, or a coil with cf given).</translation>
+    </message>
+    <message>
+        <source>A levágandó huzal π × (D + d) × n a menetekre, és még 2 × 5 cm a kivezetésekre. A főablak huzalhossza a terv saját képlete, kivezetések nélkül.</source>
+        <translation>The wire to cut is π × (D + d) × n for the turns, plus 2 × 5 cm for the leads. The main window&apos;s wire length is the design&apos;s own formula, without leads.</translation>
+    </message>
+    <message>
+        <source>A tekercs beírva a főablakba. A főablak induktivitása kissé eltérően fog megjelenni: a főablak a terv saját képletével számol, a tekercset a fizikai modell induktivitása (rádiófrekvencián) alapján választottuk.</source>
+        <translation>The coil is written into the main window. The main window will show a slightly different inductance: it computes with the design&apos;s own formula, while the coil was chosen by the physical model&apos;s inductance (at radio frequency).</translation>
+    </message>
+    <message>
+        <source>A c1, a c2 és a trimmer beállítása beírva a főablakba; a sávterv kikapcsolva. A főablak a „Megoldás” megnyomására számol vele.</source>
+        <translation>c1, c2 and the trimmer setting are written into the main window, and the band-spread design is switched off. The main window computes with them when “Solve” is pressed.</translation>
+    </message>
+    <message>
+        <source>névleges értékek</source>
+        <translation>nominal values</translation>
+    </message>
+    <message>
+        <source>mindkettő alsó, ill. felső határán</source>
+        <translation>both at their lower or upper limit</translation>
+    </message>
+    <message>
+        <source>a legszűkebb tartalékú határok</source>
+        <translation>the limits with the narrowest margin</translation>
+    </message>
+    <message>
+        <source>A trimmer mindegyiknél újraállítva:</source>
+        <translation>The trimmer reset for each:</translation>
+    </message>
+    <message>
+        <source>Javasolt alkatrészek</source>
+        <translation>Suggested parts</translation>
+    </message>
+    <message>
+        <source>Kondenzátorok a sávtervhez</source>
+        <translation>Capacitors for the band-spread design</translation>
+    </message>
+    <message>
+        <source>egy</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>legfeljebb kettő párhuzamosan</source>
+        <translation>up to two in parallel</translation>
+    </message>
+    <message>
+        <source>A sávterv induktivitása, vagy a mért induktivitás, ha van mérés.</source>
+        <translation>The band-spread design&apos;s inductance, or the measured inductance if there is a measurement.</translation>
+    </message>
+    <message>
+        <source>Az első javasolt tekercs saját kapacitása, vagy a mért szórt kapacitás, ha van mérés.</source>
+        <translation>The self-capacitance of the first suggested coil, or the measured stray capacitance if there is a measurement.</translation>
+    </message>
+    <message>
+        <source>Sorozat:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>c1 és c2 tűrése:</source>
+        <translation>c1 and c2 tolerance:</translation>
+    </message>
+    <message>
+        <source>Alkatrész kondenzátoronként:</source>
+        <translation>Parts per capacitor:</translation>
+    </message>
+    <message>
+        <source>A trimmer tartománya:</source>
+        <translation>Trimmer range:</translation>
+    </message>
+    <message>
+        <source>Induktivitás (µH):</source>
+        <translation>Inductance (µH):</translation>
+    </message>
+    <message>
+        <source>Szórt kapacitás a kör két végén (pF):</source>
+        <translation>Stray capacitance across the tank (pF):</translation>
+    </message>
+    <message>
+        <source>A választott javaslat hangolási görbéje a tűrésekkel</source>
+        <translation>Tuning curve of the chosen proposal with the tolerances</translation>
+    </message>
+    <message>
+        <source>Kondenzátorok beírása a főablakba</source>
+        <translation>Write the capacitors into the main window</translation>
+    </message>
+    <message>
+        <source>Tekercs a legjobb Q-val</source>
+        <translation>Coil with the best Q</translation>
+    </message>
+    <message>
+        <source>A saját rezonancia legalább a legmagasabb frekvencia ennyiszerese:</source>
+        <translation>Self-resonance at least this many times the highest frequency:</translation>
+    </message>
+    <message>
+        <source>Tekercs beírása a főablakba</source>
+        <translation>Write the coil into the main window</translation>
+    </message>
+    <message>
+        <source>Nincs javaslat.</source>
+        <translation>No proposal.</translation>
+    </message>
+    <message>
+        <source>Az induktivitás és a szórt kapacitás a mérésből való. </source>
+        <translation>The inductance and the stray capacitance come from the measurement. </translation>
+    </message>
+    <message>
+        <source>Ezekkel a beállításokkal nincs javaslat.</source>
+        <translation>No proposal with these settings.</translation>
     </message>
 </context>
 <context>

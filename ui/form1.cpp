@@ -369,7 +369,7 @@ void Form1::copyDesign()
     if (lastPress_)
         copy += QString::fromStdString(AsBuiltCopyText(*lastPress_, language_, decimalSeparator_));
     if (const QStringList parts = partsLines(); !parts.isEmpty())
-        copy += QStringLiteral("Javasolt alkatrészek:\n") + parts.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        copy += tr("Javasolt alkatrészek:") + QLatin1Char('\n') + parts.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (measurementWindow_ && measurementWindow_->measurement())
         copy += QString::fromStdString(MeasurementCopyText(*measurementWindow_->measurement(),
                                                            measurementWindow_->context().bandOption,

@@ -3,6 +3,7 @@
 
 #include "events/measurement_text.h"
 #include "numtext/number_text.h"
+#include "ui/model_texts.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
@@ -26,18 +27,21 @@ namespace {
 
 constexpr int LeftColumnWidth = 320;
 
-// The pages of the ways, in the order of the choice, and their entries.
+// The pages of the ways, in the order of the choice, and their entries
+// (the captions in Hungarian, translated where shown).
 struct PageRow {
     MeasurePage page;
     const char* caption;
     std::initializer_list<MeasureEntry> entries;
 };
 const PageRow PageRows[] = {
-    {MeasurePage::Tank, "A rezgőkör rezonanciája", {MeasureEntry::FA, MeasureEntry::FB}},
-    {MeasurePage::Coil, "A tekercs ismert kondenzátorral",
+    {MeasurePage::Tank, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "A rezgőkör rezonanciája"),
+     {MeasureEntry::FA, MeasureEntry::FB}},
+    {MeasurePage::Coil, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "A tekercs ismert kondenzátorral"),
      {MeasureEntry::C1, MeasureEntry::F1, MeasureEntry::C2, MeasureEntry::F2}},
-    {MeasurePage::Lcr, "LCR-mérő", {MeasureEntry::LRead, MeasureEntry::FTest}},
-    {MeasurePage::Sweep, "Hálózatanalizátor (Touchstone-fájl)", {}},
+    {MeasurePage::Lcr, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "LCR-mérő"),
+     {MeasureEntry::LRead, MeasureEntry::FTest}},
+    {MeasurePage::Sweep, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "Hálózatanalizátor (Touchstone-fájl)"), {}},
 };
 
 // What a sweep measured, in the order of its choice.
@@ -45,19 +49,20 @@ struct TargetRow {
     MeasureWay way;
     const char* caption;
 };
-constexpr TargetRow TargetRows[] = {
-    {MeasureWay::SweepCoil, "a tekercs a kivezetésein"},
-    {MeasureWay::SweepTankStart, "a rezgőkör, cf az elején"},
-    {MeasureWay::SweepTankEnd, "a rezgőkör, cf a végén"},
-    {MeasureWay::SweepLoop, "a rezgőkör csatolóhurkon át"},
+const TargetRow TargetRows[] = {
+    {MeasureWay::SweepCoil, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "a tekercs a kivezetésein")},
+    {MeasureWay::SweepTankStart, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "a rezgőkör, cf az elején")},
+    {MeasureWay::SweepTankEnd, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "a rezgőkör, cf a végén")},
+    {MeasureWay::SweepLoop, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "a rezgőkör csatolóhurkon át")},
 };
 
 constexpr MeasureEntry DesignEntries[] = {MeasureEntry::NetworkStart, MeasureEntry::NetworkEnd, MeasureEntry::Turns,
                                           MeasureEntry::Wire, MeasureEntry::Former, MeasureEntry::LDesign};
 constexpr MeasureEntry AccuracyEntries[] = {MeasureEntry::Accuracy, MeasureEntry::Tolerance};
 
-const QString NoMeasurement = QStringLiteral("Még nincs mérés: adja meg a mért értékeket, majd nyomja meg a "
-                                             "„Számítás” gombot.");
+const char* const NoMeasurement = QT_TRANSLATE_NOOP("velunka::MeasurementWindow",
+                                                   "Még nincs mérés: adja meg a mért értékeket, majd nyomja meg a "
+                                                   "„Számítás” gombot.");
 
 MeasurePage pageOf(MeasureWay way)
 {
@@ -100,7 +105,7 @@ private:
 MeasurementWindow::MeasurementWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
 {
-    setWindowTitle(QStringLiteral("Mérés és korrekció"));
+    setWindowTitle(tr("Mérés és korrekció"));
     setFixedSize(MeasurementWindowSize);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildEntries());
@@ -109,7 +114,7 @@ MeasurementWindow::MeasurementWindow(std::string decimalSeparator, QWidget* pare
     right->addWidget(plotView_);
     results_ = new QPlainTextEdit(this);
     results_->setReadOnly(true);
-    results_->setAccessibleName(QStringLiteral("A mérés eredménye"));
+    results_->setAccessibleName(tr("A mérés eredménye"));
     right->addWidget(results_);
     layout->addLayout(right);
     showEntries(DefaultMeasureEntries(decimalSeparator_));
@@ -124,10 +129,10 @@ QWidget* MeasurementWindow::buildEntries()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     wayBox_ = new QComboBox(column);
-    wayBox_->setAccessibleName(QStringLiteral("A mérés módja"));
+    wayBox_->setAccessibleName(tr("A mérés módja"));
     pages_ = new QStackedWidget(column);
     for (const PageRow& row : PageRows) {
-        wayBox_->addItem(QString::fromUtf8(row.caption));
+        wayBox_->addItem(tr(row.caption));
         pages_->addWidget(buildWayPage(row.page));
     }
     connect(wayBox_, &QComboBox::currentIndexChanged, pages_, &QStackedWidget::setCurrentIndex);
@@ -143,12 +148,12 @@ QWidget* MeasurementWindow::buildEntries()
             addEntry(*form, entry);
         layout->addWidget(box);
     };
-    group(QStringLiteral("A tervből (az utolsó „Megoldás” szerint)"), DesignEntries);
-    group(QStringLiteral("Pontosság"), AccuracyEntries);
+    group(tr("A tervből (az utolsó „Megoldás” szerint)"), DesignEntries);
+    group(tr("Pontosság"), AccuracyEntries);
 
     auto* buttons = new QHBoxLayout;
-    measureButton_ = new QPushButton(QStringLiteral("Számítás"), column);
-    correctButton_ = new QPushButton(QStringLiteral("Beírás a főablakba"), column);
+    measureButton_ = new QPushButton(tr("Számítás"), column);
+    correctButton_ = new QPushButton(tr("Beírás a főablakba"), column);
     buttons->addWidget(measureButton_);
     buttons->addWidget(correctButton_);
     layout->addLayout(buttons);
@@ -157,7 +162,7 @@ QWidget* MeasurementWindow::buildEntries()
         if (measurement_)
             emit correctionRequested();
         else
-            showStatus(NoMeasurement, true);
+            showStatus(tr(NoMeasurement), true);
     });
     status_ = new QLabel(column);
     status_->setWordWrap(true);
@@ -182,17 +187,17 @@ QWidget* MeasurementWindow::buildWayPage(MeasurePage page)
     if (page == MeasurePage::Sweep) {
         auto* fileRow = new QHBoxLayout;
         sweepFile_ = new QLineEdit(widget);
-        sweepFile_->setAccessibleName(QStringLiteral("Touchstone-fájl"));
-        auto* browse = new QPushButton(QStringLiteral("Fájl…"), widget);
+        sweepFile_->setAccessibleName(tr("Touchstone-fájl"));
+        auto* browse = new QPushButton(tr("Fájl…"), widget);
         connect(browse, &QPushButton::clicked, this, &MeasurementWindow::chooseSweepFile);
         fileRow->addWidget(sweepFile_);
         fileRow->addWidget(browse);
-        form->addRow(QStringLiteral("Fájl"), fileRow);
+        form->addRow(tr("Fájl"), fileRow);
         targetBox_ = new QComboBox(widget);
-        targetBox_->setAccessibleName(QStringLiteral("Mit mért"));
+        targetBox_->setAccessibleName(tr("Mit mért"));
         for (const TargetRow& row : TargetRows)
-            targetBox_->addItem(QString::fromUtf8(row.caption));
-        form->addRow(QStringLiteral("Mit mért"), targetBox_);
+            targetBox_->addItem(tr(row.caption));
+        form->addRow(tr("Mit mért"), targetBox_);
     }
     return widget;
 }
@@ -203,7 +208,7 @@ QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
     auto* box = new QLineEdit(form.parentWidget());
     const QString unit = qText(row.unit);
     const QString caption =
-        unit.isEmpty() ? qText(row.caption) : QStringLiteral("%1 (%2)").arg(qText(row.caption), unit);
+        unit.isEmpty() ? ModelText(row.caption) : QStringLiteral("%1 (%2)").arg(ModelText(row.caption), unit);
     box->setAccessibleName(caption);
     form.addRow(caption, box);
     entries_[static_cast<std::size_t>(entry)] = box;
@@ -212,9 +217,9 @@ QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
 
 void MeasurementWindow::chooseSweepFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Touchstone-fájl megnyitása"),
+    const QString file = QFileDialog::getOpenFileName(this, tr("Touchstone-fájl megnyitása"),
                                                       QFileInfo(sweepFile_->text()).path(),
-                                                      QStringLiteral("Touchstone (*.s1p *.S1P);;Minden fájl (*)"));
+                                                      tr("Touchstone (*.s1p *.S1P);;Minden fájl (*)"));
     if (!file.isEmpty())
         sweepFile_->setText(file);
 }
@@ -322,7 +327,7 @@ QStringList MeasurementWindow::measurementLines() const
 
 void MeasurementWindow::showMeasurement()
 {
-    results_->setPlainText(measurement_ ? measurementLines().join(u'\n') : NoMeasurement);
+    results_->setPlainText(measurement_ ? measurementLines().join(u'\n') : tr(NoMeasurement));
     updatePicture();
 }
 
@@ -330,7 +335,7 @@ void MeasurementWindow::updatePicture()
 {
     picture_ = {};
     if (!measurement_) {
-        picture_.emptyReason = NoMeasurement.toStdString();
+        picture_.emptyReason = tr(NoMeasurement).toStdString();
     } else if (IsSweep(measurement_->way)) {
         picture_.kind = measurement_->way == MeasureWay::SweepLoop ? MeasurementPicture::Kind::Loop
                                                                    : MeasurementPicture::Kind::Impedance;
@@ -339,7 +344,7 @@ void MeasurementWindow::updatePicture()
         picture_.resonance = measurement_->resonance ? measurement_->resonance : measurement_->selfResonance;
         if (!sweep_) {
             picture_.kind = MeasurementPicture::Kind::Empty;
-            picture_.emptyReason = "A mérés fájlja nem olvasható, így nincs mit rajzolni.";
+            picture_.emptyReason = tr("A mérés fájlja nem olvasható, így nincs mit rajzolni.").toStdString();
         }
     } else {
         picture_.kind = MeasurementPicture::Kind::Curve;
@@ -400,7 +405,7 @@ void MeasurementWindow::restore(const std::optional<MeasurementRecord>& record, 
         if (Sweep* sweep = std::get_if<Sweep>(&read))
             sweep_ = std::move(*sweep);
     }
-    showStatus(QStringLiteral("A tervvel mentett mérés; a korrekciók a következő „Megoldás” után."), false);
+    showStatus(tr("A tervvel mentett mérés; a korrekciók a következő „Megoldás” után."), false);
     showMeasurement();
 }
 

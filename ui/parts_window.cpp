@@ -30,25 +30,35 @@ constexpr std::array<PartSeries, 4> SeriesChoices{PartSeries::WholePf, PartSerie
 constexpr std::array<double, 5> ToleranceChoices{0, 1, 2, 5, 10};
 constexpr std::array<int, 2> PartsChoices{1, 2};
 
-const char* const CapacitorHeaders[CapacitorColumns] = {"c1", "c2", "ct beállítása", "Névleges tartomány",
-                                                        "Legrosszabb tartalék", "Lefedi a sávot?"};
-const char* const CoilHeaders[CoilColumns] = {"Csévetest", "Huzal", "Menet", "Tekercshossz",
-                                              "Levágandó huzal", "Q", "Saját rezonancia", "Megfelel?"};
+// The texts in Hungarian, translated where they are shown.
+const char* const CapacitorHeaders[CapacitorColumns] = {
+    "c1", "c2", QT_TRANSLATE_NOOP("velunka::PartsWindow", "ct beállítása"),
+    QT_TRANSLATE_NOOP("velunka::PartsWindow", "Névleges tartomány"),
+    QT_TRANSLATE_NOOP("velunka::PartsWindow", "Legrosszabb tartalék"),
+    QT_TRANSLATE_NOOP("velunka::PartsWindow", "Lefedi a sávot?")};
+const char* const CoilHeaders[CoilColumns] = {QT_TRANSLATE_NOOP("velunka::PartsWindow", "Csévetest"),
+                                              QT_TRANSLATE_NOOP("velunka::PartsWindow", "Huzal"),
+                                              QT_TRANSLATE_NOOP("velunka::PartsWindow", "Menet"),
+                                              QT_TRANSLATE_NOOP("velunka::PartsWindow", "Tekercshossz"),
+                                              QT_TRANSLATE_NOOP("velunka::PartsWindow", "Levágandó huzal"),
+                                              "Q",
+                                              QT_TRANSLATE_NOOP("velunka::PartsWindow", "Saját rezonancia"),
+                                              QT_TRANSLATE_NOOP("velunka::PartsWindow", "Megfelel?")};
 
-const QString WriteCaption = QStringLiteral("Beírás a főablakba");
-const QString NoDesign = QStringLiteral(
+const char* const WriteCaption = QT_TRANSLATE_NOOP("velunka::PartsWindow", "Beírás a főablakba");
+const char* const NoDesign = QT_TRANSLATE_NOOP("velunka::PartsWindow",
     "Nincs sávterv: a kondenzátorok a „ Optimális velunkai kapacitás ” bekapcsolásával végzett számítás után "
     "kereshetők.");
-const QString NoCoil = QStringLiteral(
+const char* const NoCoil = QT_TRANSLATE_NOOP("velunka::PartsWindow",
     "Nincs tekercs: a keresés egy számítás induktivitásához és frekvenciatartományához kell (sávterv, vagy tekercs "
     "a cf megadásával).");
-const QString WireNote = QStringLiteral(
+const char* const WireNote = QT_TRANSLATE_NOOP("velunka::PartsWindow",
     "A levágandó huzal π × (D + d) × n a menetekre, és még 2 × 5 cm a kivezetésekre. A főablak huzalhossza a terv "
     "saját képlete, kivezetések nélkül.");
-const QString CoilWritten = QStringLiteral(
+const char* const CoilWritten = QT_TRANSLATE_NOOP("velunka::PartsWindow",
     "A tekercs beírva a főablakba. A főablak induktivitása kissé eltérően fog megjelenni: a főablak a terv saját "
     "képletével számol, a tekercset a fizikai modell induktivitása (rádiófrekvencián) alapján választottuk.");
-const QString CapacitorsWritten = QStringLiteral(
+const char* const CapacitorsWritten = QT_TRANSLATE_NOOP("velunka::PartsWindow",
     "A c1, a c2 és a trimmer beállítása beírva a főablakba; a sávterv kikapcsolva. A főablak a „Megoldás” "
     "megnyomására számol vele.");
 
@@ -81,7 +91,7 @@ QTableWidget* makeTable(const char* const* headers, int columns)
     auto* table = new QTableWidget(3, columns);
     QStringList labels;
     for (int i = 0; i < columns; ++i)
-        labels << QString::fromUtf8(headers[i]);
+        labels << PartsWindow::tr(headers[i]);
     table->setHorizontalHeaderLabels(labels);
     table->verticalHeader()->setVisible(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,12 +191,12 @@ void paintLegend(QPainter& painter, const Frame& frame)
     const double x = frame.area.right() - 200;
     const double y = frame.area.top() + 28;
     const std::pair<QPen, QString> rows[] = {
-        {QPen(NominalColour, 2), QStringLiteral("névleges értékek")},
-        {QPen(ToleranceColour, 1, Qt::DashLine), QStringLiteral("mindkettő alsó, ill. felső határán")},
-        {QPen(WorstColour, 2, Qt::DotLine), QStringLiteral("a legszűkebb tartalékú határok")},
+        {QPen(NominalColour, 2), PartsWindow::tr("névleges értékek")},
+        {QPen(ToleranceColour, 1, Qt::DashLine), PartsWindow::tr("mindkettő alsó, ill. felső határán")},
+        {QPen(WorstColour, 2, Qt::DotLine), PartsWindow::tr("a legszűkebb tartalékú határok")},
     };
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(x, y - 14), QStringLiteral("A trimmer mindegyiknél újraállítva:"));
+    painter.drawText(QPointF(x, y - 14), PartsWindow::tr("A trimmer mindegyiknél újraállítva:"));
     for (int i = 0; i < 3; ++i) {
         painter.setPen(rows[i].first);
         painter.drawLine(QPointF(x, y + i * 14 - 4), QPointF(x + 18, y + i * 14 - 4));
@@ -254,7 +264,7 @@ private:
 PartsWindow::PartsWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
 {
-    setWindowTitle(QStringLiteral("Javasolt alkatrészek"));
+    setWindowTitle(tr("Javasolt alkatrészek"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildCapacitorPart());
     layout->addWidget(buildCoilPart());
@@ -266,7 +276,7 @@ PartsWindow::PartsWindow(std::string decimalSeparator, QWidget* parent)
 
 QWidget* PartsWindow::buildCapacitorPart()
 {
-    auto* group = new QGroupBox(QStringLiteral("Kondenzátorok a sávtervhez"));
+    auto* group = new QGroupBox(tr("Kondenzátorok a sávtervhez"));
     auto* settings = new QFormLayout;
     series_ = new QComboBox;
     for (const PartSeries series : SeriesChoices)
@@ -275,7 +285,7 @@ QWidget* PartsWindow::buildCapacitorPart()
     for (const double tolerance : ToleranceChoices)
         tolerance_->addItem(QString::fromStdString(ToleranceText(tolerance, decimalSeparator_)));
     maxParts_ = new QComboBox;
-    maxParts_->addItems({QStringLiteral("egy"), QStringLiteral("legfeljebb kettő párhuzamosan")});
+    maxParts_->addItems({tr("egy"), tr("legfeljebb kettő párhuzamosan")});
     ctMin_ = new QLineEdit;
     ctMax_ = new QLineEdit;
     inductance_ = new QLineEdit;
@@ -285,15 +295,15 @@ QWidget* PartsWindow::buildCapacitorPart()
     trimmer->addWidget(new QLabel(QStringLiteral("–")));
     trimmer->addWidget(ctMax_);
     trimmer->addWidget(new QLabel(QStringLiteral("pF")));
-    inductance_->setToolTip(QStringLiteral("A sávterv induktivitása, vagy a mért induktivitás, ha van mérés."));
-    stray_->setToolTip(QStringLiteral(
+    inductance_->setToolTip(tr("A sávterv induktivitása, vagy a mért induktivitás, ha van mérés."));
+    stray_->setToolTip(tr(
         "Az első javasolt tekercs saját kapacitása, vagy a mért szórt kapacitás, ha van mérés."));
-    settings->addRow(QStringLiteral("Sorozat:"), series_);
-    settings->addRow(QStringLiteral("c1 és c2 tűrése:"), tolerance_);
-    settings->addRow(QStringLiteral("Alkatrész kondenzátoronként:"), maxParts_);
-    settings->addRow(QStringLiteral("A trimmer tartománya:"), trimmer);
-    settings->addRow(QStringLiteral("Induktivitás (µH):"), inductance_);
-    settings->addRow(QStringLiteral("Szórt kapacitás a kör két végén (pF):"), stray_);
+    settings->addRow(tr("Sorozat:"), series_);
+    settings->addRow(tr("c1 és c2 tűrése:"), tolerance_);
+    settings->addRow(tr("Alkatrész kondenzátoronként:"), maxParts_);
+    settings->addRow(tr("A trimmer tartománya:"), trimmer);
+    settings->addRow(tr("Induktivitás (µH):"), inductance_);
+    settings->addRow(tr("Szórt kapacitás a kör két végén (pF):"), stray_);
     for (QComboBox* list : {series_, tolerance_, maxParts_})
         connect(list, &QComboBox::activated, this, &PartsWindow::readSettings);
     for (QLineEdit* box : {ctMin_, ctMax_, inductance_, stray_})
@@ -305,14 +315,14 @@ QWidget* PartsWindow::buildCapacitorPart()
     capacitorTable_->setObjectName(QStringLiteral("capacitors"));
     connect(capacitorTable_, &QTableWidget::currentCellChanged, this, [this](int row) { chooseCapacitors(row); });
     spreadView_ = new ToleranceSpreadView(decimalSeparator_, this);
-    spreadView_->setAccessibleName(QStringLiteral("A választott javaslat hangolási görbéje a tűrésekkel"));
-    writeCapacitors_ = new QPushButton(WriteCaption);
-    writeCapacitors_->setAccessibleName(QStringLiteral("Kondenzátorok beírása a főablakba"));
+    spreadView_->setAccessibleName(tr("A választott javaslat hangolási görbéje a tűrésekkel"));
+    writeCapacitors_ = new QPushButton(tr(WriteCaption));
+    writeCapacitors_->setAccessibleName(tr("Kondenzátorok beírása a főablakba"));
     connect(writeCapacitors_, &QPushButton::clicked, this, [this] {
         // A copy: writing into the main window may bring a new press here.
         if (const std::optional<CapacitorProposal> chosen = choice().capacitors) {
             emit capacitorsWriteRequested(*chosen);
-            writeNote_->setText(CapacitorsWritten);
+            writeNote_->setText(tr(CapacitorsWritten));
         }
     });
 
@@ -332,22 +342,22 @@ QWidget* PartsWindow::buildCapacitorPart()
 
 QWidget* PartsWindow::buildCoilPart()
 {
-    auto* group = new QGroupBox(QStringLiteral("Tekercs a legjobb Q-val"));
+    auto* group = new QGroupBox(tr("Tekercs a legjobb Q-val"));
     auto* settings = new QFormLayout;
     srf_ = new QLineEdit;
-    settings->addRow(QStringLiteral("A saját rezonancia legalább a legmagasabb frekvencia ennyiszerese:"), srf_);
+    settings->addRow(tr("A saját rezonancia legalább a legmagasabb frekvencia ennyiszerese:"), srf_);
     connect(srf_, &QLineEdit::editingFinished, this, &PartsWindow::readSettings);
     coilNote_ = new QLabel;
     coilNote_->setWordWrap(true);
     coilTable_ = makeTable(CoilHeaders, CoilColumns);
     coilTable_->setObjectName(QStringLiteral("coils"));
     connect(coilTable_, &QTableWidget::currentCellChanged, this, [this](int row) { chooseCoil(row); });
-    writeCoil_ = new QPushButton(WriteCaption);
-    writeCoil_->setAccessibleName(QStringLiteral("Tekercs beírása a főablakba"));
+    writeCoil_ = new QPushButton(tr(WriteCaption));
+    writeCoil_->setAccessibleName(tr("Tekercs beírása a főablakba"));
     connect(writeCoil_, &QPushButton::clicked, this, [this] {
         if (const std::optional<CoilProposal> chosen = choice().coil) {
             emit coilWriteRequested(*chosen);
-            writeNote_->setText(CoilWritten);
+            writeNote_->setText(tr(CoilWritten));
         }
     });
     auto* column = new QVBoxLayout(group);
@@ -506,7 +516,7 @@ void PartsWindow::showSpread()
     if (design_ && capacitors_ && chosenCapacitors_ < static_cast<int>(capacitors_->best.size()))
         spread_ = SpreadOf(capacitors_->best[static_cast<std::size_t>(chosenCapacitors_)], *design_,
                            capacitorSettings_);
-    spreadView_->setSpread(spread_, design_ ? QStringLiteral("Nincs javaslat.") : NoDesign);
+    spreadView_->setSpread(spread_, design_ ? tr("Nincs javaslat.") : tr(NoDesign));
 }
 
 void PartsWindow::chooseCapacitors(int row)
@@ -540,13 +550,13 @@ PartsChoice PartsWindow::choice() const
 QString PartsWindow::capacitorNote() const
 {
     if (!design_)
-        return NoDesign;
+        return tr(NoDesign);
     QString note;
     if (measured_)
-        note = QStringLiteral("Az induktivitás és a szórt kapacitás a mérésből való. ");
+        note = tr("Az induktivitás és a szórt kapacitás a mérésből való. ");
     if (capacitors_) {
         if (capacitors_->best.empty())
-            note += QStringLiteral("Ezekkel a beállításokkal nincs javaslat.");
+            note += tr("Ezekkel a beállításokkal nincs javaslat.");
         else
             note += QString::fromStdString(
                 CapacitorObstacleText(*capacitors_, decimalSeparator_, ProgramLanguage()));
@@ -557,10 +567,11 @@ QString PartsWindow::capacitorNote() const
 QString PartsWindow::coilNote() const
 {
     if (!coilSearch_ || !coils_)
-        return NoCoil;
+        return tr(NoCoil);
     const QString constraint = QString::fromStdString(
         CoilConstraintText(*coils_, *coilSearch_, decimalSeparator_, ProgramLanguage()));
-    return constraint.isEmpty() ? WireNote : constraint + QLatin1Char('\n') + WireNote;
+    return constraint.isEmpty() ? tr(WireNote) : constraint + QLatin1Char('
+') + tr(WireNote);
 }
 
 QString PartsWindow::writeNote() const

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Nothing of the window stays untranslated: lupdate reads the window's
-# sources into a copy of the committed English translation, which must then
+# sources and the design file's messages into a copy of the committed
+# English translation, which must then
 # hold no text without a finished translation ("unfinished": new in the
 # sources, or never translated) and no translation whose text the sources
 # no longer have ("vanished" or "obsolete"). The committed .ts is never
@@ -21,7 +22,8 @@ endforeach()
 file(COPY "${SOURCE_DIR}/translations/velunka_en.ts" DESTINATION "${WORK_DIR}")
 
 execute_process(COMMAND "${LUPDATE}" -I "${WORK_DIR}/tree" -locations none -no-ui-lines -target-language en
-                        -source-language hu "${WORK_DIR}/tree/ui" -ts "${WORK_DIR}/velunka_en.ts"
+                        -source-language hu "${WORK_DIR}/tree/ui"
+                        "${WORK_DIR}/tree/designfile/error_text.cpp" -ts "${WORK_DIR}/velunka_en.ts"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
     message(FATAL_ERROR "lupdate failed (${code}):\n${output}\n${errors}")

@@ -3,11 +3,13 @@
 // its control, nothing left in Hungarian, the numbers still in the user's
 // regional format, and a design file that does not depend on the language.
 #include "events/as_built_hint.h"
+#include "events/measurement_entries.h"
 #include "model/bands.h"
 #include "tests/test_main.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/model_texts.h"
 #include "ui/language.h"
+#include "ui/measurement_window.h"
 #include "ui/parts_window.h"
 #include "ui/print_design.h"
 
@@ -19,10 +21,16 @@
 #include <QtGui/QAction>
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
 
+#include <optional>
 #include <vector>
 
 Q_DECLARE_METATYPE(velunka::Language)
@@ -115,6 +123,59 @@ QString printedText(const Form1& form)
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// A text of a window that must be English, and how wide it may be (none:
+// no room to check: a tooltip, an accessible name, a hidden widget).
+struct ShownText {
+    QString text;
+    QString where;
+    std::optional<qreal> room;
+    QFont font;
+};
+
+// The window's own texts: its title, its group boxes, form labels, buttons,
+// lists, table headers, tooltips and accessible names. The notes and table
+// cells that the Qt-free libraries write, and the part series' names, are
+// left to those libraries' text tables.
+std::vector<ShownText> ownTexts(const QWidget& window)
+{
+    std::vector<ShownText> texts{{window.windowTitle(), "title", std::nullopt, window.font()}};
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        const QString name = QString::fromLatin1(child->metaObject()->className());
+        const auto roomIf = [child](qreal room) { return child->isVisible() ? std::optional(room) : std::nullopt; };
+        texts.push_back({child->toolTip(), name + " tooltip", std::nullopt, child->font()});
+        texts.push_back({child->accessibleName(), name + " accessible name", std::nullopt, child->font()});
+        if (const auto* label = qobject_cast<const QLabel*>(child); label && !label->wordWrap()) {
+            texts.push_back({label->text(), name, roomIf(captionRoom(label)), label->font()});
+        } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+            // Laid out, a button's caption has the whole room inside its bevel.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            texts.push_back({button->text(), name, roomIf(inside.width()), button->font()});
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(child)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            option.text = group->title();
+            const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxFrame, group);
+            texts.push_back({group->title(), name, roomIf(frame.width() - 16.0), group->font()});
+        } else if (const auto* list = qobject_cast<const QComboBox*>(child); list && list->findText("E12") < 0) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                texts.push_back({list->itemText(i), name, roomIf(field.width()), list->font()});
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(child)) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                texts.push_back({table->horizontalHeaderItem(column)->text(), name + " header", std::nullopt,
+                                 table->font()});
+        }
+    }
+    return texts;
 }
 
 }  // namespace
@@ -268,13 +329,61 @@ private slots:
             QVERIFY2(!hasHungarianLetter(text), qPrintable(text));
     }
 
-    // Each text of the form model and the band table has its translation.
+    void toolWindowsInEnglish_data()
+    {
+        QTest::addColumn<bool>("parts");
+        QTest::newRow("Suggested parts") << true;
+        QTest::newRow("Measurement and correction") << false;
+    }
+
+    // Opened after a band-spread press, so that every setting is filled in,
+    // at the scale factor the test runs under (1, and 2 in the high-DPI run).
+    void toolWindowsInEnglish()
+    {
+        QFETCH(bool, parts);
+        click(Check9);
+        click(Command3);
+        QWidget* window = nullptr;
+        if (parts) {
+            form_->showParts();
+            window = form_->partsWindow();
+        } else {
+            form_->showMeasurement();
+            window = form_->measurementWindow();
+        }
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Each way of measuring has its page of entries, laid out when shown.
+        auto* pages = window->findChild<QStackedWidget*>();
+        for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+            if (pages) {
+                pages->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+            }
+            for (const ShownText& shown : ownTexts(*window)) {
+                const QString where = QStringLiteral("%1 \"%2\"").arg(shown.where, shown.text);
+                QVERIFY2(!hasHungarianLetter(shown.text), qPrintable(where));
+                if (!shown.room)
+                    continue;
+                const qreal width = QFontMetricsF(shown.font).horizontalAdvance(shown.text);
+                QVERIFY2(width <= *shown.room,
+                         qPrintable(QStringLiteral("%1: %2 px in %3 px").arg(where).arg(width).arg(*shown.room)));
+            }
+        }
+    }
+
+    // Each text of the form model, the band table and the measurement's
+    // entries has its translation.
     void modelTextsAreTranslated()
     {
         std::vector<std::string_view> texts{TurnsCaption, InductanceCaption};
         for (const Band& band : Bands) {
             texts.push_back(band.optionCaption);
             texts.push_back(band.pictureLine);
+        }
+        for (const MeasureEntryRow& row : MeasureEntryRows) {
+            if (row.caption != "C1" && row.caption != "f1")  // the same in English
+                texts.push_back(row.caption);
         }
         for (const std::string_view text : texts)
             QVERIFY2(ModelText(text) != QString::fromUtf8(text), std::string(text).c_str());
