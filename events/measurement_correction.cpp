@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/measurement_correction.h"
 
+#include "events/measurement_texts.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
 
@@ -14,7 +15,7 @@ bool CoilCorrectionNeedsModeSwitch(const FormModel& form)
 }
 
 std::string WriteCoilCorrection(FormModel& form, double turns, const MeasureCoilGeometry& coil,
-                                std::string_view decimalSeparator)
+                                std::string_view decimalSeparator, Language language)
 {
     const std::string n = ToDisplayText(std::round(turns * 10) / 10, decimalSeparator);
     const std::string d = ToDisplayText(coil.wireDiameter, decimalSeparator);
@@ -22,10 +23,11 @@ std::string WriteCoilCorrection(FormModel& form, double turns, const MeasureCoil
     form.setText(Text1(0), n);
     form.setText(Text1(1), d);
     form.setText(Text1(2), D);
-    return "A főablakba került: menetszám " + n + ", huzalátmérő " + d + " mm, csévetest átmérője " + D + " mm.";
+    return FillText(MeasurementTextOf(MeasurementText::CoilWritten, language), {n, d, D});
 }
 
-std::string WriteTankCorrection(FormModel& form, double c1, double c2, double ct, std::string_view decimalSeparator)
+std::string WriteTankCorrection(FormModel& form, double c1, double c2, double ct, std::string_view decimalSeparator,
+                                Language language)
 {
     const std::string c1Text = ToDisplayText(c1, decimalSeparator);
     const std::string c2Text = ToDisplayText(c2, decimalSeparator);
@@ -37,8 +39,12 @@ std::string WriteTankCorrection(FormModel& form, double c1, double c2, double ct
     form.setCheck(Check2, true);
     form.setCheck(Check3, true);
     form.setCheck(Check9, false);
-    return "A főablakba került: c1 = " + c1Text + " pF, c2 = " + c2Text + " pF, ct = " + ctText
-           + " pF, mindhárom bekapcsolva, az optimális kapacitás tervezése kikapcsolva.";
+    return FillText(MeasurementTextOf(MeasurementText::TankWritten, language), {c1Text, c2Text, ctText});
+}
+
+std::string_view NothingToCorrect(Language language)
+{
+    return MeasurementTextOf(MeasurementText::NothingToWrite, language);
 }
 
 CorrectionPlan CorrectionOf(const Measurement& measurement, const MeasureContext& context)

@@ -7,6 +7,7 @@
 
 #include "measure/measure.h"
 #include "model/form_model.h"
+#include "model/language.h"
 
 #include <optional>
 #include <string>
@@ -20,12 +21,13 @@ bool CoilCorrectionNeedsModeSwitch(const FormModel& form);
 // The corrected turns into Text1(0), the wire into Text1(1) and the former
 // (mm) into Text1(2). Needs CoilMode TurnsGiven.
 std::string WriteCoilCorrection(FormModel& form, double turns, const MeasureCoilGeometry& coil,
-                                std::string_view decimalSeparator);
+                                std::string_view decimalSeparator, Language language);
 
 // c1, c2 and the band's ct into Text1(8), Text1(9) and Text1(10), Check1,
 // Check2 and Check3 ticked and Check9 cleared, so that the next press
 // computes this network instead of designing one anew.
-std::string WriteTankCorrection(FormModel& form, double c1, double c2, double ct, std::string_view decimalSeparator);
+std::string WriteTankCorrection(FormModel& form, double c1, double c2, double ct, std::string_view decimalSeparator,
+                                Language language);
 
 // What the measurement corrects: the coil (when it gives turns and the
 // design described a coil), the tank (when it proposes c1 and c2 for a
@@ -38,7 +40,6 @@ struct CorrectionPlan {
 CorrectionPlan CorrectionOf(const Measurement& measurement, const MeasureContext& context);
 
 // When the plan holds nothing to write.
-inline constexpr std::string_view NothingToCorrect =
-    "Nincs mit beírni: ez a mérés nem ad javított tekercset vagy c1 és c2 értéket.";
+std::string_view NothingToCorrect(Language language);
 
 }  // namespace velunka

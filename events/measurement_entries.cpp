@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/measurement_entries.h"
 
+#include "events/measurement_texts.h"
 #include "numtext/number_text.h"
 
 #include <cmath>
@@ -10,41 +11,18 @@ namespace velunka {
 
 namespace {
 
-// What is wrong with an entry, one sentence each.
-enum class EntryProblem : std::uint8_t { Missing, NotNumber, Negative, HalfPair, NoSweepFile };
-
-struct EntryProblemText {
-    EntryProblem problem;
-    std::string_view text;  // %1: the entry's caption and unit, %2: its text
-};
-constexpr EntryProblemText EntryProblemTexts[] = {
-    {EntryProblem::Missing, "Hiányzik: %1."},
-    {EntryProblem::NotNumber, "Nem szám: „%2” (%1)."},
-    {EntryProblem::Negative, "Nem lehet negatív: %1."},
-    {EntryProblem::HalfPair, "A második kondenzátorhoz a rezonanciája is kell: C2 és f2 együtt, vagy egyik sem."},
-    {EntryProblem::NoSweepFile, "Válassza ki a mérés Touchstone-fájlját (.s1p)."},
-};
-
-std::string replaced(std::string text, std::string_view mark, std::string_view by)
+std::string nameOf(MeasureEntry entry, Language language)
 {
-    if (const std::size_t at = text.find(mark); at != std::string::npos)
-        text.replace(at, mark.size(), by);
-    return text;
+    const std::string caption(MeasureEntryCaption(entry, language));
+    const std::string_view unit = RowOf(entry).unit;
+    return unit.empty() ? caption : caption + " [" + std::string(unit) + "]";
 }
 
-std::string nameOf(MeasureEntry entry)
+// What is wrong with an entry, one sentence: MeasurementText::Missing ...
+MeasureProblem problemOf(MeasurementText problem, Language language, MeasureEntry entry = MeasureEntry::FA,
+                         std::string_view text = {})
 {
-    const MeasureEntryRow& row = RowOf(entry);
-    return row.unit.empty() ? std::string(row.caption) : std::string(row.caption) + " [" + std::string(row.unit) + "]";
-}
-
-MeasureProblem problemOf(EntryProblem problem, MeasureEntry entry = MeasureEntry::FA, std::string_view text = {})
-{
-    for (const EntryProblemText& row : EntryProblemTexts) {
-        if (row.problem == problem)
-            return {replaced(replaced(std::string(row.text), "%1", nameOf(entry)), "%2", text)};
-    }
-    return {};
+    return {FillText(MeasurementTextOf(problem, language), {nameOf(entry, language), text})};
 }
 
 bool isBlank(std::string_view text)
@@ -55,12 +33,13 @@ bool isBlank(std::string_view text)
 // Reads the entries one after the other; the first problem stays.
 class EntryReader {
 public:
-    EntryReader(const MeasureEntries& entries, std::string_view decimalSeparator)
-        : entries_(entries), sep_(decimalSeparator)
+    EntryReader(const MeasureEntries& entries, std::string_view decimalSeparator, Language language)
+        : entries_(entries), sep_(decimalSeparator), language_(language)
     {
     }
 
     const std::optional<MeasureProblem>& problem() const { return problem_; }
+    Language language() const { return language_; }
 
     // An entry that may stay empty: nothing then.
     std::optional<double> optional(MeasureEntry entry)
@@ -70,14 +49,14 @@ public:
             return std::nullopt;
         const std::optional<double> value = FromRegionalText(text, sep_);
         if (!value)
-            fail(problemOf(EntryProblem::NotNumber, entry, text));
+            fail(problemOf(MeasurementText::NotNumber, language_, entry, text));
         return value;
     }
 
     double required(MeasureEntry entry)
     {
         if (!problem_ && isBlank(entries_.text(entry)))
-            fail(problemOf(EntryProblem::Missing, entry));
+            fail(problemOf(MeasurementText::Missing, language_, entry));
         return optional(entry).value_or(0);
     }
 
@@ -86,7 +65,7 @@ public:
     {
         const double percent = required(entry);
         if (!problem_ && percent < 0)
-            fail(problemOf(EntryProblem::Negative, entry));
+            fail(problemOf(MeasurementText::Negative, language_, entry));
         return percent / 100;
     }
 
@@ -99,6 +78,7 @@ public:
 private:
     const MeasureEntries& entries_;
     std::string_view sep_;
+    Language language_;
     std::optional<MeasureProblem> problem_;
 };
 
@@ -110,10 +90,11 @@ MeasureAccuracy accuracyOf(EntryReader& reader)
     return accuracy;
 }
 
-std::variant<Measurement, MeasureProblem> outcomeOf(const MeasureOutcome& outcome, std::string_view decimalSeparator)
+std::variant<Measurement, MeasureProblem> outcomeOf(const MeasureOutcome& outcome, std::string_view decimalSeparator,
+                                                    Language language)
 {
     if (const auto* error = std::get_if<MeasureError>(&outcome))
-        return MeasureProblem{MeasureErrorText(*error, decimalSeparator)};
+        return MeasureProblem{MeasureErrorText(*error, decimalSeparator, language)};
     return std::get<Measurement>(outcome);
 }
 
@@ -138,7 +119,7 @@ std::optional<MeasureOutcome> measureCoil(EntryReader& reader, const MeasureCont
     coil.c2 = reader.optional(MeasureEntry::C2);
     coil.f2 = reader.optional(MeasureEntry::F2);
     if (!reader.problem() && coil.c2.has_value() != coil.f2.has_value())
-        reader.fail(problemOf(EntryProblem::HalfPair));
+        reader.fail(problemOf(MeasurementText::HalfPair, reader.language()));
     coil.accuracy = accuracyOf(reader);
     if (reader.problem())
         return std::nullopt;
@@ -156,6 +137,12 @@ std::optional<MeasureOutcome> measureLcr(EntryReader& reader, const MeasureConte
 }
 
 }  // namespace
+
+std::string_view MeasureEntryCaption(MeasureEntry entry, Language language)
+{
+    const auto first = static_cast<int>(MeasurementText::EntryFA);
+    return MeasurementTextOf(static_cast<MeasurementText>(first + static_cast<int>(entry)), language);
+}
 
 bool IsSweep(MeasureWay way)
 {
@@ -208,10 +195,10 @@ MeasureContext ContextOfEntries(const MeasureEntries& entries, const MeasureCont
 
 std::variant<Measurement, MeasureProblem> EvaluateEntries(const MeasureEntries& entries,
                                                            const MeasureContext& pressContext,
-                                                           std::string_view decimalSeparator,
+                                                           std::string_view decimalSeparator, Language language,
                                                            const SweepReader& readSweep)
 {
-    EntryReader reader(entries, decimalSeparator);
+    EntryReader reader(entries, decimalSeparator, language);
     // The design's values are checked first: a typing mistake in them is
     // named even when the way does not need them.
     for (const MeasureEntry entry : {MeasureEntry::NetworkStart, MeasureEntry::NetworkEnd, MeasureEntry::Turns,
@@ -234,17 +221,17 @@ std::variant<Measurement, MeasureProblem> EvaluateEntries(const MeasureEntries& 
         break;
     default: {
         if (isBlank(entries.sweepFile))
-            return problemOf(EntryProblem::NoSweepFile);
+            return problemOf(MeasurementText::NoSweepFile, language);
         const TouchstoneResult read = readSweep(entries.sweepFile);
         if (const auto* error = std::get_if<TouchstoneError>(&read))
-            return MeasureProblem{TouchstoneErrorText(*error, entries.sweepFile)};
+            return MeasureProblem{TouchstoneErrorText(*error, entries.sweepFile, language)};
         outcome = MeasureSweep(std::get<Sweep>(read), entries.way, context);
         break;
     }
     }
     if (!outcome)
         return *reader.problem();
-    return outcomeOf(*outcome, decimalSeparator);
+    return outcomeOf(*outcome, decimalSeparator, language);
 }
 
 MeasurementRecord RecordOf(const MeasureEntries& entries, const Measurement& measurement,

@@ -8,6 +8,7 @@
 
 #include "events/measurement_record.h"
 #include "measure/measure.h"
+#include "model/language.h"
 #include "solve/solve.h"
 
 #include <array>
@@ -33,33 +34,35 @@ inline constexpr std::size_t MeasureEntryCount = 16;
 
 struct MeasureEntryRow {
     MeasureEntry entry;
-    std::string_view key;      // its name in the design file and the scenario driver
-    std::string_view caption;  // in front of it in the window
-    std::string_view unit;     // after it; empty for the turns
+    std::string_view key;   // its name in the design file and the scenario driver
+    std::string_view unit;  // after it; empty for the turns
 };
 inline constexpr std::array<MeasureEntryRow, MeasureEntryCount> MeasureEntryRows{{
-    {MeasureEntry::FA, "f_a_MHz", "f_a (cf elején)", "MHz"},
-    {MeasureEntry::FB, "f_b_MHz", "f_b (cf végén)", "MHz"},
-    {MeasureEntry::C1, "C1_pF", "C1", "pF"},
-    {MeasureEntry::F1, "f1_MHz", "f1", "MHz"},
-    {MeasureEntry::C2, "C2_pF", "C2 (ha van)", "pF"},
-    {MeasureEntry::F2, "f2_MHz", "f2 (ha van)", "MHz"},
-    {MeasureEntry::LRead, "L_read_uH", "L, leolvasva", "µH"},
-    {MeasureEntry::FTest, "f_test_kHz", "Mérőfrekvencia", "kHz"},
-    {MeasureEntry::NetworkStart, "C_a_pF", "C_a (hálózat, cf elején)", "pF"},
-    {MeasureEntry::NetworkEnd, "C_b_pF", "C_b (hálózat, cf végén)", "pF"},
-    {MeasureEntry::Turns, "turns", "Menetszám (n)", ""},
-    {MeasureEntry::Wire, "wire_mm", "Huzalátmérő (d)", "mm"},
-    {MeasureEntry::Former, "former_mm", "Csévetest átmérője (D)", "mm"},
-    {MeasureEntry::LDesign, "L_design_uH", "A terv induktivitása", "µH"},
-    {MeasureEntry::Accuracy, "accuracy_percent", "Frekvenciák pontossága", "%"},
-    {MeasureEntry::Tolerance, "tolerance_percent", "Kondenzátorok tűrése", "%"},
+    {MeasureEntry::FA, "f_a_MHz", "MHz"},
+    {MeasureEntry::FB, "f_b_MHz", "MHz"},
+    {MeasureEntry::C1, "C1_pF", "pF"},
+    {MeasureEntry::F1, "f1_MHz", "MHz"},
+    {MeasureEntry::C2, "C2_pF", "pF"},
+    {MeasureEntry::F2, "f2_MHz", "MHz"},
+    {MeasureEntry::LRead, "L_read_uH", "µH"},
+    {MeasureEntry::FTest, "f_test_kHz", "kHz"},
+    {MeasureEntry::NetworkStart, "C_a_pF", "pF"},
+    {MeasureEntry::NetworkEnd, "C_b_pF", "pF"},
+    {MeasureEntry::Turns, "turns", ""},
+    {MeasureEntry::Wire, "wire_mm", "mm"},
+    {MeasureEntry::Former, "former_mm", "mm"},
+    {MeasureEntry::LDesign, "L_design_uH", "µH"},
+    {MeasureEntry::Accuracy, "accuracy_percent", "%"},
+    {MeasureEntry::Tolerance, "tolerance_percent", "%"},
 }};
 
 constexpr const MeasureEntryRow& RowOf(MeasureEntry entry)
 {
     return MeasureEntryRows[static_cast<std::size_t>(entry)];
 }
+
+// What stands in front of the entry in the window: "f_a (cf elején)", ...
+std::string_view MeasureEntryCaption(MeasureEntry entry, Language language);
 
 // The frequencies' accuracy and the capacitors' tolerance until edited.
 inline constexpr double DefaultAccuracyPercent = 0.05;
@@ -86,7 +89,7 @@ void FillFromPress(MeasureEntries& entries, const MeasureContext& context, std::
 
 // What reading the entries found wrong, or the core's refusal.
 struct MeasureProblem {
-    std::string text;  // one Hungarian sentence for the window
+    std::string text;  // one sentence for the window, in its language
 };
 
 // The sweep's file read; the window gives the reader (so that tests can
@@ -98,7 +101,7 @@ using SweepReader = std::function<TouchstoneResult(const std::string& path)>;
 // there is none.
 std::variant<Measurement, MeasureProblem> EvaluateEntries(const MeasureEntries& entries,
                                                            const MeasureContext& pressContext,
-                                                           std::string_view decimalSeparator,
+                                                           std::string_view decimalSeparator, Language language,
                                                            const SweepReader& readSweep);
 
 // The context that the entries give: the press's, with the design's values

@@ -2,6 +2,7 @@
 #include "events/measurement_text.h"
 
 #include "events/detail/hint_numbers.h"
+#include "events/measurement_texts.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
 
@@ -14,26 +15,18 @@ namespace velunka {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr std::string_view CopyHeading = "Mérés és korrekció:";
-
-struct WayCaption {
-    MeasureWay way;
-    std::string_view caption;
-};
-constexpr WayCaption WayCaptions[] = {
-    {MeasureWay::Tank, "A rezgőkör rezonanciája a cf két végén"},
-    {MeasureWay::Coil, "A tekercs ismert kondenzátorral"},
-    {MeasureWay::Lcr, "LCR-mérő"},
-    {MeasureWay::SweepCoil, "Hálózatanalizátor: a tekercs a kivezetésein"},
-    {MeasureWay::SweepTankStart, "Hálózatanalizátor: a rezgőkör, cf az elején"},
-    {MeasureWay::SweepTankEnd, "Hálózatanalizátor: a rezgőkör, cf a végén"},
-    {MeasureWay::SweepLoop, "Hálózatanalizátor: a rezgőkör csatolóhurkon át"},
-};
+using Key = MeasurementText;
 
 class Writer {
 public:
-    explicit Writer(std::string_view decimalSeparator) : sep_(decimalSeparator) {}
+    Writer(std::string_view decimalSeparator, Language language) : sep_(decimalSeparator), language_(language) {}
+
+    std::string_view separator() const { return sep_; }
+    Language language() const { return language_; }
+    std::string text(Key key, std::initializer_list<std::string_view> arguments = {}) const
+    {
+        return FillText(MeasurementTextOf(key, language_), arguments);
+    }
 
     std::string number(double value, int digits = 4) const
     {
@@ -68,22 +61,44 @@ public:
 
 private:
     std::string sep_;
+    Language language_;
 };
+
+// "design 1.5 µH, off by +2 %" and the like, beside L_eff.
+std::string besideText(std::optional<double> inductance, std::optional<double> difference, Key plain, Key differs,
+                       const Writer& w)
+{
+    if (!inductance)
+        return {};
+    if (!difference)
+        return w.text(plain, {w.number(*inductance)});
+    return w.text(differs, {w.number(*inductance), w.percent(*difference)});
+}
 
 std::string inductanceLine(const Measurement& m, const Writer& w)
 {
-    std::string line = "L_eff = " + w.withSigma(*m.inductance, m.inductanceUncertainty) + " µH";
-    Lines beside;
-    if (m.designInductance)
-        beside.push_back("a terv " + w.number(*m.designInductance) + " µH"
-                         + (m.designDifference ? ", eltérés " + w.percent(*m.designDifference) : ""));
-    if (m.modelInductance)
-        beside.push_back(std::string(m.modelKind == ModelInductanceKind::Dc ? "a modell L_dc " : "a modell L_rf ")
-                         + w.number(*m.modelInductance) + " µH"
-                         + (m.modelDifference ? ", eltérés " + w.percent(*m.modelDifference) : ""));
-    if (!beside.empty())
-        line += " (" + beside.front() + (beside.size() > 1 ? "; " + beside.back() : "") + ")";
-    return line + ".";
+    const std::string value = w.withSigma(*m.inductance, m.inductanceUncertainty);
+    const bool dc = m.modelKind == ModelInductanceKind::Dc;
+    const std::string design =
+        besideText(m.designInductance, m.designDifference, Key::BesideDesign, Key::BesideDesignDiffers, w);
+    const std::string model = besideText(m.modelInductance, m.modelDifference,
+                                         dc ? Key::BesideModelDc : Key::BesideModelRf,
+                                         dc ? Key::BesideModelDcDiffers : Key::BesideModelRfDiffers, w);
+    if (design.empty() && model.empty())
+        return w.text(Key::Inductance, {value});
+    const std::string beside =
+        design.empty() ? model : model.empty() ? design : w.text(Key::BesideBoth, {design, model});
+    return w.text(Key::InductanceBeside, {value, beside});
+}
+
+std::string qLine(const Measurement& m, const Writer& w)
+{
+    const std::string q = w.number(std::round(*m.q), 3);
+    const std::string at = m.qFrequency ? w.number(*m.qFrequency) : std::string();
+    if (!m.qAtResonance)
+        return m.qFrequency ? w.text(Key::QAt, {q, at}) : w.text(Key::Q, {q});
+    const std::string resonance = w.number(std::round(*m.qAtResonance), 3);
+    return w.text(m.qFrequency ? Key::QAtWithResonance : Key::QWithResonance, {q, at, resonance});
 }
 
 Lines foundLines(const Measurement& m, const Writer& w)
@@ -92,27 +107,22 @@ Lines foundLines(const Measurement& m, const Writer& w)
     if (m.inductance)
         lines.push_back(inductanceLine(m, w));
     if (m.strayCapacitance)
-        lines.push_back("C_stray = " + w.withSigma(*m.strayCapacitance, m.strayUncertainty, 3) + " pF.");
+        lines.push_back(w.text(Key::Stray, {w.withSigma(*m.strayCapacitance, m.strayUncertainty, 3)}));
     if (m.capacitance && !m.strayCapacitance)
-        lines.push_back("C = " + w.withSigma(*m.capacitance, m.capacitanceUncertainty, 3) + " pF (a tekercs saját "
-                        "kapacitása a mérőkészülékkel).");
-    if (m.resistance)
-        lines.push_back("R = " + w.withSigma(*m.resistance, m.resistanceUncertainty, 3) + " Ω"
-                        + (m.qFrequency ? " " + w.number(*m.qFrequency) + " MHz-en" : "") + ".");
-    if (m.q) {
-        std::string line = "Q = " + w.number(std::round(*m.q), 3)
-                           + (m.qFrequency ? " (" + w.number(*m.qFrequency) + " MHz-en)" : "");
-        if (m.qAtResonance)
-            line += ", a rezonancián " + w.number(std::round(*m.qAtResonance), 3);
-        lines.push_back(line + ".");
+        lines.push_back(w.text(Key::Capacitance, {w.withSigma(*m.capacitance, m.capacitanceUncertainty, 3)}));
+    if (m.resistance) {
+        const std::string r = w.withSigma(*m.resistance, m.resistanceUncertainty, 3);
+        lines.push_back(m.qFrequency ? w.text(Key::ResistanceAt, {r, w.number(*m.qFrequency)})
+                                     : w.text(Key::Resistance, {r}));
     }
+    if (m.q)
+        lines.push_back(qLine(m, w));
     if (m.selfResonance)
-        lines.push_back("Saját rezonancia (SRF): " + w.withSigma(*m.selfResonance, m.selfResonanceUncertainty, 5)
-                        + " MHz.");
+        lines.push_back(w.text(Key::SelfResonance, {w.withSigma(*m.selfResonance, m.selfResonanceUncertainty, 5)}));
     if (m.resonance)
-        lines.push_back("Rezonancia: " + w.number(*m.resonance, 6) + " MHz.");
+        lines.push_back(w.text(Key::Resonance, {w.number(*m.resonance, 6)}));
     if (m.fitResidual)
-        lines.push_back("Az illesztés maradéka (|ΔS11| négyzetes középértéke): " + w.number(*m.fitResidual, 2) + ".");
+        lines.push_back(w.text(Key::FitResidual, {w.number(*m.fitResidual, 2)}));
     return lines;
 }
 
@@ -120,28 +130,24 @@ Lines warningLines(const Measurement& m, const Writer& w)
 {
     Lines lines;
     if (m.poorFit)
-        lines.push_back("Figyelem: a modell rosszul illeszkedik a mérésre (a maradék " + w.number(*m.fitResidual, 2)
-                        + " > " + w.number(MaxFitResidual) + "), az értékek nem tekinthetők eredménynek.");
+        lines.push_back(w.text(Key::PoorFit, {w.number(*m.fitResidual, 2), w.number(MaxFitResidual)}));
     if (m.strayDisagrees)
-        lines.push_back("Figyelem: a C_stray a bizonytalanságánál jobban negatív: a megadott értékek és a mérés "
-                        "ellentmondanak egymásnak, ezért nincs korrekció.");
+        lines.push_back(w.text(Key::StrayDisagrees));
     if (m.sweepShortOfResonance)
-        lines.push_back("A mérés nem ér el a saját rezonanciáig: C és az SRF csak a fenti bizonytalansággal "
-                        "becsülhető.");
+        lines.push_back(w.text(Key::ShortOfResonance));
     return lines;
 }
 
-Lines coilCorrectionLines(const Measurement& m, const Writer& w, std::string_view sep)
+Lines coilCorrectionLines(const Measurement& m, const Writer& w)
 {
     if (!m.coilCorrection)
         return {};
     const CoilCorrection& c = *m.coilCorrection;
-    std::string sentence = CoilCorrectionSentence(c, sep);
+    std::string sentence = CoilCorrectionSentence(c, w.separator(), w.language());
     if (sentence.ends_with('.'))
         sentence.pop_back();
-    return {"A javított tekercs: " + sentence + " (" + w.decimals(c.turnsNow, 1) + " helyett "
-            + w.decimals(c.turnsNew, 1) + " menet; tekercshossz " + w.number(c.windingLength, 3) + " cm, huzalhossz "
-            + w.number(c.wireLength, 3) + " cm)."};
+    return {w.text(Key::CorrectedCoil, {sentence, w.decimals(c.turnsNow, 1), w.decimals(c.turnsNew, 1),
+                                        w.number(c.windingLength, 3), w.number(c.wireLength, 3)})};
 }
 
 Lines tankLines(const Measurement& m, std::optional<int> bandOption, const Writer& w)
@@ -149,41 +155,38 @@ Lines tankLines(const Measurement& m, std::optional<int> bandOption, const Write
     Lines lines;
     if (m.fLow || m.fHigh) {
         const auto end = [&](std::optional<double> f) { return f ? w.number(*f) : std::string("?"); };
-        lines.push_back("A valódi hangolási tartomány a méréssel: " + end(m.fLow) + " – " + end(m.fHigh) + " MHz.");
+        lines.push_back(w.text(Key::TuningRange, {end(m.fLow), end(m.fHigh)}));
     }
     if (m.bandCovered && bandOption) {
         const Band& band = BandOfOption(*bandOption);
-        lines.push_back(std::string(*m.bandCovered ? "Lefedi" : "Nem fedi le") + " a sávot ("
-                        + w.number(band.lowerLimit, 6) + " – " + w.number(band.upperLimit, 6) + " MHz).");
+        lines.push_back(w.text(*m.bandCovered ? Key::Covers : Key::DoesNotCover,
+                               {w.number(band.lowerLimit, 6), w.number(band.upperLimit, 6)}));
     }
     if (m.proposedC1 && m.proposedC2) {
-        std::string line = "A méréssel számolt javaslat: c1 = " + w.number(*m.proposedC1, 5) + " pF, c2 = "
-                           + w.number(*m.proposedC2, 5) + " pF";
-        if (bandOption)
-            line += ", ct = " + ToDisplayText(BandOfOption(*bandOption).ct) + " pF";
-        lines.push_back(line + ".");
+        const std::string c1 = w.number(*m.proposedC1, 5);
+        const std::string c2 = w.number(*m.proposedC2, 5);
+        lines.push_back(bandOption ? w.text(Key::ProposalWithTrimmer,
+                                            {c1, c2, ToDisplayText(BandOfOption(*bandOption).ct)})
+                                   : w.text(Key::Proposal, {c1, c2}));
     }
     return lines;
 }
 
 }  // namespace
 
-std::string_view MeasureWayCaption(MeasureWay way)
+std::string_view MeasureWayCaption(MeasureWay way, Language language)
 {
-    for (const WayCaption& row : WayCaptions) {
-        if (row.way == way)
-            return row.caption;
-    }
-    return {};
+    const auto first = static_cast<int>(Key::WayTank);
+    return MeasurementTextOf(static_cast<Key>(first + static_cast<int>(way)), language);
 }
 
 std::vector<std::string> MeasurementLines(const Measurement& measurement, std::optional<int> bandOption,
-                                          std::string_view decimalSeparator)
+                                          std::string_view decimalSeparator, Language language)
 {
-    const Writer w(decimalSeparator);
-    Lines lines{"Mérés: " + std::string(MeasureWayCaption(measurement.way)) + "."};
-    for (Lines part : {foundLines(measurement, w), warningLines(measurement, w),
-                       coilCorrectionLines(measurement, w, decimalSeparator), tankLines(measurement, bandOption, w)}) {
+    const Writer w(decimalSeparator, language);
+    Lines lines{w.text(Key::WayLine, {MeasureWayCaption(measurement.way, language)})};
+    for (Lines part : {foundLines(measurement, w), warningLines(measurement, w), coilCorrectionLines(measurement, w),
+                       tankLines(measurement, bandOption, w)}) {
         for (std::string& line : part)
             lines.push_back(std::move(line));
     }
@@ -191,10 +194,10 @@ std::vector<std::string> MeasurementLines(const Measurement& measurement, std::o
 }
 
 std::string MeasurementCopyText(const Measurement& measurement, std::optional<int> bandOption,
-                                std::string_view decimalSeparator)
+                                std::string_view decimalSeparator, Language language)
 {
-    std::string text = std::string(CopyHeading) + "\n";
-    for (const std::string& line : MeasurementLines(measurement, bandOption, decimalSeparator))
+    std::string text = std::string(MeasurementTextOf(Key::CopyHeading, language)) + "\n";
+    for (const std::string& line : MeasurementLines(measurement, bandOption, decimalSeparator, language))
         text += line + "\n";
     return text;
 }

@@ -189,62 +189,6 @@
         <source>10 M = 28,0 - 29,7 MHz</source>
         <translation>10 m: 28.0 - 29.7 MHz</translation>
     </message>
-    <message>
-        <source>f_a (cf elején)</source>
-        <translation>f_a (cf at start)</translation>
-    </message>
-    <message>
-        <source>f_b (cf végén)</source>
-        <translation>f_b (cf at end)</translation>
-    </message>
-    <message>
-        <source>C2 (ha van)</source>
-        <translation>C2 (if any)</translation>
-    </message>
-    <message>
-        <source>f2 (ha van)</source>
-        <translation>f2 (if any)</translation>
-    </message>
-    <message>
-        <source>L, leolvasva</source>
-        <translation>L, as read</translation>
-    </message>
-    <message>
-        <source>Mérőfrekvencia</source>
-        <translation>Test frequency</translation>
-    </message>
-    <message>
-        <source>C_a (hálózat, cf elején)</source>
-        <translation>C_a (network, cf at start)</translation>
-    </message>
-    <message>
-        <source>C_b (hálózat, cf végén)</source>
-        <translation>C_b (network, cf at end)</translation>
-    </message>
-    <message>
-        <source>Menetszám (n)</source>
-        <translation>Turns (n)</translation>
-    </message>
-    <message>
-        <source>Huzalátmérő (d)</source>
-        <translation>Wire diameter (d)</translation>
-    </message>
-    <message>
-        <source>Csévetest átmérője (D)</source>
-        <translation>Former diameter (D)</translation>
-    </message>
-    <message>
-        <source>A terv induktivitása</source>
-        <translation>Design inductance</translation>
-    </message>
-    <message>
-        <source>Frekvenciák pontossága</source>
-        <translation>Frequency accuracy</translation>
-    </message>
-    <message>
-        <source>Kondenzátorok tűrése</source>
-        <translation>Capacitor tolerance</translation>
-    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -466,7 +410,7 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
     </message>
     <message>
         <source>a tekercs a kivezetésein</source>
-        <translation>the coil at its leads</translation>
+        <translation>the coil at its terminals</translation>
     </message>
     <message>
         <source>a rezgőkör, cf az elején</source>
@@ -478,7 +422,7 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
     </message>
     <message>
         <source>a rezgőkör csatolóhurkon át</source>
-        <translation>the tank through a coupling loop</translation>
+        <translation>the tank via a coupling loop</translation>
     </message>
     <message>
         <source>Még nincs mérés: adja meg a mért értékeket, majd nyomja meg a „Számítás” gombot.</source>
@@ -526,7 +470,7 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
     </message>
     <message>
         <source>Mit mért</source>
-        <translation>What was measured</translation>
+        <translation>Measured</translation>
     </message>
     <message>
         <source>Touchstone-fájl megnyitása</source>

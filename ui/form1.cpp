@@ -328,12 +328,12 @@ void Form1::applyMeasurementCorrection()
     if (plan.turns && plan.coil) {
         if (CoilCorrectionNeedsModeSwitch(model_))
             switchMode();
-        said << QString::fromStdString(WriteCoilCorrection(model_, *plan.turns, *plan.coil, decimalSeparator_));
+        said << QString::fromStdString(WriteCoilCorrection(model_, *plan.turns, *plan.coil, decimalSeparator_, language_));
     }
     if (plan.c1 && plan.c2 && plan.ct)
-        said << QString::fromStdString(WriteTankCorrection(model_, *plan.c1, *plan.c2, *plan.ct, decimalSeparator_));
+        said << QString::fromStdString(WriteTankCorrection(model_, *plan.c1, *plan.c2, *plan.ct, decimalSeparator_, language_));
     if (said.isEmpty())
-        said << QString::fromUtf8(NothingToCorrect.data(), static_cast<qsizetype>(NothingToCorrect.size()));
+        said << QString::fromUtf8(NothingToCorrect(language_));
     measurementWindow_->showStatus(said.join(u'\n'), false);
 }
 
@@ -373,7 +373,7 @@ void Form1::copyDesign()
     if (measurementWindow_ && measurementWindow_->measurement())
         copy += QString::fromStdString(MeasurementCopyText(*measurementWindow_->measurement(),
                                                            measurementWindow_->context().bandOption,
-                                                           decimalSeparator_));
+                                                           decimalSeparator_, language_));
     QGuiApplication::clipboard()->setText(copy);
 }
 

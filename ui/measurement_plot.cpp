@@ -329,14 +329,14 @@ void paintEmpty(QPainter& painter, QSizeF size, const std::string& reason)
 }  // namespace
 
 void PaintMeasurementPicture(QPainter& painter, QSizeF size, const MeasurementPicture& picture,
-                             std::string_view decimalSeparator)
+                             Language language, std::string_view decimalSeparator)
 {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     const bool hasSweep = picture.sweep && !picture.sweep->frequencies.empty();
     switch (picture.kind) {
     case MeasurementPicture::Kind::Curve:
-        paintMarks(painter, PaintTuningCurve(painter, size, picture.curve.curve, decimalSeparator),
+        paintMarks(painter, PaintTuningCurve(painter, size, picture.curve.curve, language, decimalSeparator),
                    picture.curve.marks);
         break;
     case MeasurementPicture::Kind::Impedance:

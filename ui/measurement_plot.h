@@ -8,6 +8,7 @@
 
 #include "events/measurement_curve.h"
 #include "measure/sweep_fit.h"
+#include "model/language.h"
 #include "touchstone/touchstone.h"
 
 #include <QtCore/QSize>
@@ -33,6 +34,6 @@ struct MeasurementPicture {
 };
 
 void PaintMeasurementPicture(QPainter& painter, QSizeF size, const MeasurementPicture& picture,
-                             std::string_view decimalSeparator);
+                             Language language, std::string_view decimalSeparator);
 
 }  // namespace velunka

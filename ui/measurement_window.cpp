@@ -3,7 +3,7 @@
 
 #include "events/measurement_text.h"
 #include "numtext/number_text.h"
-#include "ui/model_texts.h"
+#include "ui/language.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
@@ -92,7 +92,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        PaintMeasurementPicture(painter, size(), picture_, decimalSeparator_);
+        PaintMeasurementPicture(painter, size(), picture_, ProgramLanguage(), decimalSeparator_);
     }
 
 private:
@@ -207,8 +207,8 @@ QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
     const MeasureEntryRow& row = RowOf(entry);
     auto* box = new QLineEdit(form.parentWidget());
     const QString unit = qText(row.unit);
-    const QString caption =
-        unit.isEmpty() ? ModelText(row.caption) : QStringLiteral("%1 (%2)").arg(ModelText(row.caption), unit);
+    const QString name = qText(MeasureEntryCaption(entry, ProgramLanguage()));
+    const QString caption = unit.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, unit);
     box->setAccessibleName(caption);
     form.addRow(caption, box);
     entries_[static_cast<std::size_t>(entry)] = box;
@@ -286,7 +286,7 @@ void MeasurementWindow::measure()
             read = *sweep;
         return result;
     };
-    auto outcome = EvaluateEntries(entries, pressContext_, decimalSeparator_, reader);
+    auto outcome = EvaluateEntries(entries, pressContext_, decimalSeparator_, ProgramLanguage(), reader);
     if (const auto* problem = std::get_if<MeasureProblem>(&outcome)) {
         showStatus(QString::fromStdString(problem->text), true);
         return;
@@ -319,7 +319,7 @@ QStringList MeasurementWindow::measurementLines() const
 {
     QStringList lines;
     if (measurement_) {
-        for (const std::string& line : MeasurementLines(*measurement_, pressContext_.bandOption, decimalSeparator_))
+        for (const std::string& line : MeasurementLines(*measurement_, pressContext_.bandOption, decimalSeparator_, ProgramLanguage()))
             lines.push_back(QString::fromStdString(line));
     }
     return lines;

@@ -26,21 +26,6 @@ namespace {
     QT_TRANSLATE_NOOP("Model", "20 M = 14,0 - 14,35 MHz"),
     QT_TRANSLATE_NOOP("Model", "15 M = 21,0 - 21,45 MHz"),
     QT_TRANSLATE_NOOP("Model", "10 M = 28,0 - 29,7 MHz"),
-    // events/measurement_entries.h: the measurement window's entries
-    QT_TRANSLATE_NOOP("Model", "f_a (cf elején)"),
-    QT_TRANSLATE_NOOP("Model", "f_b (cf végén)"),
-    QT_TRANSLATE_NOOP("Model", "C2 (ha van)"),
-    QT_TRANSLATE_NOOP("Model", "f2 (ha van)"),
-    QT_TRANSLATE_NOOP("Model", "L, leolvasva"),
-    QT_TRANSLATE_NOOP("Model", "Mérőfrekvencia"),
-    QT_TRANSLATE_NOOP("Model", "C_a (hálózat, cf elején)"),
-    QT_TRANSLATE_NOOP("Model", "C_b (hálózat, cf végén)"),
-    QT_TRANSLATE_NOOP("Model", "Menetszám (n)"),
-    QT_TRANSLATE_NOOP("Model", "Huzalátmérő (d)"),
-    QT_TRANSLATE_NOOP("Model", "Csévetest átmérője (D)"),
-    QT_TRANSLATE_NOOP("Model", "A terv induktivitása"),
-    QT_TRANSLATE_NOOP("Model", "Frekvenciák pontossága"),
-    QT_TRANSLATE_NOOP("Model", "Kondenzátorok tűrése"),
 };
 
 }  // namespace

@@ -570,8 +570,7 @@ QString PartsWindow::coilNote() const
         return tr(NoCoil);
     const QString constraint = QString::fromStdString(
         CoilConstraintText(*coils_, *coilSearch_, decimalSeparator_, ProgramLanguage()));
-    return constraint.isEmpty() ? tr(WireNote) : constraint + QLatin1Char('
-') + tr(WireNote);
+    return constraint.isEmpty() ? tr(WireNote) : constraint + QLatin1Char('\n') + tr(WireNote);
 }
 
 QString PartsWindow::writeNote() const

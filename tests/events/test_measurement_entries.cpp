@@ -20,6 +20,7 @@ using velunka::test::Press;
 
 Q_DECLARE_METATYPE(velunka::MeasureWay)
 Q_DECLARE_METATYPE(velunka::MeasureEntry)
+Q_DECLARE_METATYPE(velunka::Language)
 
 namespace {
 
@@ -127,7 +128,7 @@ void TestMeasurementEntries::tankReadUnderEitherSeparator()
     QFETCH(QString, typedSeparator);
     const std::string sep = separator.toStdString();
     MeasureEntries entries = tankEntries(typedSeparator.toStdString(), 4.7, 12.5, 81.25, 412.75);
-    const auto outcome = EvaluateEntries(entries, {}, sep, noSweep);
+    const auto outcome = EvaluateEntries(entries, {}, sep, Language::Hungarian, noSweep);
     const Measurement* measurement = std::get_if<Measurement>(&outcome);
     QVERIFY2(measurement, std::get_if<MeasureProblem>(&outcome) ? std::get<MeasureProblem>(outcome).text.c_str() : "");
     QVERIFY(std::abs(*measurement->inductance / 4.7 - 1) < 1e-9);
@@ -140,8 +141,10 @@ void TestMeasurementEntries::badEntriesAreNamed_data()
     QTest::addColumn<MeasureEntry>("entry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
-    const auto row = [](const char* name, MeasureWay way, MeasureEntry entry, const char* text, const char* reason) {
-        QTest::newRow(name) << way << entry << QString::fromUtf8(text) << QString::fromUtf8(reason);
+    QTest::addColumn<Language>("language");
+    const auto row = [](const char* name, MeasureWay way, MeasureEntry entry, const char* text, const char* reason,
+                        Language language = Language::Hungarian) {
+        QTest::newRow(name) << way << entry << QString::fromUtf8(text) << QString::fromUtf8(reason) << language;
     };
     using enum MeasureEntry;
     row("tank: f_a empty", MeasureWay::Tank, FA, "", "Hiányzik: f_a (cf elején) [MHz].");
@@ -156,6 +159,11 @@ void TestMeasurementEntries::badEntriesAreNamed_data()
     row("coil: C2 without f2", MeasureWay::Coil, C2, "400", "C2 és f2 együtt");
     row("lcr: the test frequency empty", MeasureWay::Lcr, FTest, "", "Hiányzik: Mérőfrekvencia [kHz].");
     row("sweep: no file", MeasureWay::SweepCoil, FA, "7", "Válassza ki a mérés Touchstone-fájlját (.s1p).");
+    row("English: f_a no number", MeasureWay::Tank, FA, "7,1 MHz", "Not a number: “7,1 MHz” (f_a (cf at start) [MHz]).",
+        Language::English);
+    row("English: the tolerance empty", MeasureWay::Tank, Tolerance, "", "Missing: Capacitor tolerance [%].",
+        Language::English);
+    row("English: f_a not above f_b", MeasureWay::Tank, FA, "3", "f_b", Language::English);
 }
 
 // Each bad entry gives its reason and no measurement.
@@ -165,6 +173,7 @@ void TestMeasurementEntries::badEntriesAreNamed()
     QFETCH(MeasureEntry, entry);
     QFETCH(QString, text);
     QFETCH(QString, reason);
+    QFETCH(Language, language);
     MeasureEntries entries = tankEntries(",", 4.7, 12.5, 81.25, 412.75);
     entries.text(MeasureEntry::C1) = "100";
     entries.text(MeasureEntry::F1) = "7";
@@ -172,7 +181,7 @@ void TestMeasurementEntries::badEntriesAreNamed()
     entries.text(MeasureEntry::FTest) = "100";
     entries.way = way;
     entries.text(entry) = text.toStdString();
-    const auto outcome = EvaluateEntries(entries, {}, ",", noSweep);
+    const auto outcome = EvaluateEntries(entries, {}, ",", language, noSweep);
     const MeasureProblem* problem = std::get_if<MeasureProblem>(&outcome);
     QVERIFY(problem);
     QVERIFY2(QString::fromStdString(problem->text).contains(reason), problem->text.c_str());
@@ -184,7 +193,7 @@ void TestMeasurementEntries::badEntriesAreNamed()
 void TestMeasurementEntries::recordKeptAndShownAgain()
 {
     const MeasureEntries entries = tankEntries(",", 4.7, 12.5, 81.25, 412.75);
-    const auto outcome = EvaluateEntries(entries, {}, ",", noSweep);
+    const auto outcome = EvaluateEntries(entries, {}, ",", Language::Hungarian, noSweep);
     const Measurement& measurement = std::get<Measurement>(outcome);
     const MeasurementRecord record = RecordOf(entries, measurement, ",", "ignored for the tank");
     QCOMPARE(record.way, std::string("tank"));
@@ -220,7 +229,7 @@ void TestMeasurementEntries::correctionWritten()
     FormModel form;
     OnLoad(form, ",");
     form.setCheck(Check9, true);
-    const std::string tank = WriteTankCorrection(form, 107, 82, 20, ",");
+    const std::string tank = WriteTankCorrection(form, 107, 82, 20, ",", Language::Hungarian);
     QCOMPARE(form.text(Text1(8)), std::string("107"));
     QCOMPARE(form.text(Text1(9)), std::string("82"));
     QCOMPARE(form.text(Text1(10)), std::string("20"));
@@ -228,7 +237,7 @@ void TestMeasurementEntries::correctionWritten()
     QCOMPARE(form.check(Check9), 0);
     QVERIFY(tank.find("c1 = 107 pF, c2 = 82 pF, ct = 20 pF") != std::string::npos);
 
-    const std::string coil = WriteCoilCorrection(form, 15.66, MeasureCoilGeometry{15, 0.5, 1.2}, ",");
+    const std::string coil = WriteCoilCorrection(form, 15.66, MeasureCoilGeometry{15, 0.5, 1.2}, ",", Language::Hungarian);
     QCOMPARE(form.text(Text1(0)), std::string("15,7"));
     QCOMPARE(form.text(Text1(1)), std::string("0,5"));
     QCOMPARE(form.text(Text1(2)), std::string("12"));

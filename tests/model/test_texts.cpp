@@ -3,6 +3,7 @@
 // the same placeholders in each row, and the templates filled in any order.
 #include "events/design_texts.h"
 #include "events/hint_texts.h"
+#include "events/measurement_texts.h"
 #include "events/proposal_texts.h"
 #include "measure/measure_texts.h"
 #include "model/language.h"
@@ -45,6 +46,12 @@ TextPairs pairsOf(const TextTable<Key>& hungarian, const TextTable<Key>& english
     return pairs;
 }
 
+// Symbols and formulas, the same in every language; any other row that
+// reads the same in both is one that was not translated.
+const std::set<std::string> SameInEveryLanguage{
+    "C1", "f1", "%1; %2", "L_eff = %1 µH.", "L_eff = %1 µH (%2).", "C_stray = %1 pF.", "R = %1 Ω.", "Q = %1.",
+};
+
 // The placeholders %1 .. %9 that a template uses.
 std::set<char> placeholders(const std::string& text)
 {
@@ -71,6 +78,7 @@ private slots:
         QTest::newRow("parts") << pairsOf(HungarianProposalTexts, EnglishProposalTexts);
         QTest::newRow("measure") << pairsOf(HungarianMeasureTexts, EnglishMeasureTexts);
         QTest::newRow("touchstone") << pairsOf(HungarianTouchstoneTexts, EnglishTouchstoneTexts);
+        QTest::newRow("measurement window") << pairsOf(HungarianMeasurementTexts, EnglishMeasurementTexts);
         QTest::newRow("hints and the tuning curve") << pairsOf(HungarianHintTexts, EnglishHintTexts);
     }
 
@@ -81,7 +89,7 @@ private slots:
             const QByteArray row =
                 QByteArray::number(static_cast<qulonglong>(pair.key)) + ": " + pair.hungarian.c_str();
             QVERIFY2(!pair.english.empty(), row.constData());
-            QVERIFY2(pair.english != pair.hungarian, row.constData());
+            QVERIFY2(pair.english != pair.hungarian || SameInEveryLanguage.contains(pair.hungarian), row.constData());
             QVERIFY2(placeholders(pair.english) == placeholders(pair.hungarian), row.constData());
         }
     }

@@ -475,7 +475,7 @@ std::optional<QString> Player::measurePlot(const QString& file)
     QPainter painter(&image);
     const MeasurementWindow* measurement = window_.measurementWindow();
     PaintMeasurementPicture(painter, MeasurementPlotSize, measurement ? measurement->picture() : MeasurementPicture{},
-                            window_.decimalSeparator());
+                            window_.language(), window_.decimalSeparator());
     painter.end();
     if (!image.save(file, "PNG"))
         return QStringLiteral("cannot write the plot \"%1\"").arg(file);

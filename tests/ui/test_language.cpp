@@ -294,7 +294,6 @@ private slots:
         QTest::newRow("no coil") << "15" << "0_5" << "" << "100" << "400" << 0;
         QTest::newRow("80 m design") << "" << "" << "" << "10" << "250" << 1;
         QTest::newRow("10 m design, the proposal short of it") << "" << "" << "" << "10" << "250" << 5;
-        QTest::newRow("band-spread message") << "" << "" << "" << "10" << "10" << 1;
     }
 
     // The tooltips of the result boxes, the as-built lines of the copy and
@@ -372,18 +371,13 @@ private slots:
         }
     }
 
-    // Each text of the form model, the band table and the measurement's
-    // entries has its translation.
+    // Each text of the form model and the band table has its translation.
     void modelTextsAreTranslated()
     {
         std::vector<std::string_view> texts{TurnsCaption, InductanceCaption};
         for (const Band& band : Bands) {
             texts.push_back(band.optionCaption);
             texts.push_back(band.pictureLine);
-        }
-        for (const MeasureEntryRow& row : MeasureEntryRows) {
-            if (row.caption != "C1" && row.caption != "f1")  // the same in English
-                texts.push_back(row.caption);
         }
         for (const std::string_view text : texts)
             QVERIFY2(ModelText(text) != QString::fromUtf8(text), std::string(text).c_str());

@@ -174,7 +174,8 @@ private slots:
         const QString copy = QGuiApplication::clipboard()->text();
         QVERIFY(copy.startsWith(form_->designSummary()));
         QVERIFY(copy.endsWith(QString::fromStdString(MeasurementCopyText(*window.measurement(), std::nullopt,
-                                                                          form_->decimalSeparator()))));
+                                                                          form_->decimalSeparator(),
+                                                                          form_->language()))));
         QCOMPARE(form_->measurementLines().constFirst(), QStringLiteral("Mérés: Hálózatanalizátor: a tekercs a "
                                                                         "kivezetésein."));
 
@@ -233,7 +234,8 @@ private slots:
         QImage image(MeasurementPlotSize * 2, QImage::Format_RGB32);
         image.setDevicePixelRatio(2);
         QPainter painter(&image);
-        PaintMeasurementPicture(painter, MeasurementPlotSize, window.picture(), form_->decimalSeparator());
+        PaintMeasurementPicture(painter, MeasurementPlotSize, window.picture(), form_->language(),
+                                form_->decimalSeparator());
         painter.end();
         QVERIFY(test::finerThanBlocks(image, 2));
     }
