@@ -416,7 +416,7 @@ private slots:
                                     "40 m: 7 – 7" + point + "1 MHz (design: 6" + point + "95 – 7" + point
                                         + "15 MHz)"})
             QVERIFY2(text.contains(line), qPrintable(line + " in:\n" + text));
-        for (const QString& hungarian : {"Bekapcsolva", "terv:", "tól", "ig:"})
+        for (const QString& hungarian : QStringList{"Bekapcsolva", "terv:", "tól", "ig:"})
             QVERIFY2(!text.contains(hungarian), qPrintable(hungarian + " in:\n" + text));
     }
 
