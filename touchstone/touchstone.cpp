@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file format: Touchstone File Format Specification, version 1.1 (EIA/IBIS
-// Open Forum, 2002) and version 2.0 (IBIS Open Forum, 2009), with the 2.1
-// revision (2024) for its version number. Only one-port files are read.
+// The file format as the IBIS Open Forum publishes it: Touchstone version 1.1
+// (EIA/IBIS Open Forum, 2002) and version 2.0 (IBIS Open Forum, 2009), with
+// the 2.1 revision (2024) for its version number. Only one-port files are read.
 #include "touchstone/touchstone.h"
 
 #include <algorithm>

@@ -268,7 +268,7 @@ Starts the velunka calculator; FILE is a saved design (.velunka) to open at star
     </message>
     <message>
         <source>különleges fájl</source>
-        <translation>a special file</translation>
+        <translation>a file of another kind</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem olvasható: %2</source>

@@ -8,9 +8,9 @@
 #   -DFILE=name             the design file it is given, as given
 #   -DMESSAGE=ON            a message box is to be answered first
 #   -DINPUTS=path           the files of this folder are copied where it runs
-#   -DSPECIAL=ON            FILE is made there as no regular file: a named
+#   -DNONREGULAR=ON         FILE is made there as no regular file: a named
 #                           pipe, a socket or a folder by its name's end
-#                           (make_special_files.py)
+#                           (make_nonregular_files.py)
 #   -DEXPECTED=path/NAME    the expected output
 #   -DWORK_DIR=path         it runs in a fresh folder below it
 cmake_minimum_required(VERSION 3.25)
@@ -22,8 +22,8 @@ file(MAKE_DIRECTORY "${work}")
 file(GLOB inputs "${INPUTS}/*")
 file(COPY ${inputs} DESTINATION "${work}")
 get_filename_component(here "${CMAKE_SCRIPT_MODE_FILE}" DIRECTORY)
-if(SPECIAL)
-    execute_process(COMMAND /usr/bin/python3 "${here}/make_special_files.py" "${FILE}" WORKING_DIRECTORY "${work}"
+if(NONREGULAR)
+    execute_process(COMMAND /usr/bin/python3 "${here}/make_nonregular_files.py" "${FILE}" WORKING_DIRECTORY "${work}"
                     COMMAND_ERROR_IS_FATAL ANY)
 endif()
 

@@ -17,14 +17,14 @@ chmod 700 "$work/runtime"
 
 # As the tests do, with the design files that the design scenarios open, the
 # sweeps that the measurement scenarios read, and the pipe, socket and folder
-# that design-special-files opens.
+# that design-nonregular-files opens.
 play() {  # play LOCALE SCENARIO OUTPUT; LOCALE "en" is English
     rm -rf "$work/run-$1"
     mkdir -p "$work/run-$1"
     cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$here"/measure-inputs/*.velunka "$work/run-$1"/
     case $2 in
-    */design-special-files.scenario)
-        (cd "$work/run-$1" && python3 "$here/../program/make_special_files.py" cso.velunka socket.velunka \
+    */design-nonregular-files.scenario)
+        (cd "$work/run-$1" && python3 "$here/../program/make_nonregular_files.py" cso.velunka socket.velunka \
             mappa.velunka) ;;
     esac
     if [ "$1" = en ]; then

@@ -13,7 +13,7 @@
 #                         standard error must say; otherwise it must stay empty
 #   -DWORK_DIR=path       the driver runs in a fresh folder below it
 #   -DINPUTS=path         the files of this folder are copied into it first
-#   -DSPECIAL_FILES=ON    it holds a named pipe cso.velunka, a socket
+#   -DNONREGULAR_FILES=ON it holds a named pipe cso.velunka, a socket
 #                         socket.velunka and a folder mappa.velunka too
 #   -DSCALE_FACTOR=2      run with QT_SCALE_FACTOR
 #   -DPNG=file -DPNG_SIZE=WxH   a picture the scenario writes, and its size
@@ -35,9 +35,9 @@ if(INPUTS)
     file(GLOB inputs "${INPUTS}/*")
     file(COPY ${inputs} DESTINATION "${work}")
 endif()
-if(SPECIAL_FILES)
+if(NONREGULAR_FILES)
     get_filename_component(here "${CMAKE_SCRIPT_MODE_FILE}" DIRECTORY)
-    execute_process(COMMAND /usr/bin/python3 "${here}/../program/make_special_files.py" cso.velunka socket.velunka
+    execute_process(COMMAND /usr/bin/python3 "${here}/../program/make_nonregular_files.py" cso.velunka socket.velunka
                             mappa.velunka
                     WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 endif()

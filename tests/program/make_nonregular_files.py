@@ -5,7 +5,7 @@ once, in the current folder: a name ending in "cso.velunka" becomes a
 named pipe, one ending in "socket.velunka" a socket (left bound, with no
 one listening), one ending in "mappa.velunka" a folder.
 
-    make_special_files.py NAME...
+    make_nonregular_files.py NAME...
 """
 
 import os
@@ -21,4 +21,4 @@ for name in sys.argv[1:]:
     elif name.endswith("mappa.velunka"):
         os.mkdir(name)
     else:
-        sys.exit(f"make_special_files.py: no kind of file for {name!r}")
+        sys.exit(f"make_nonregular_files.py: no kind of file for {name!r}")
