@@ -12,6 +12,7 @@
 #include <QtCore/QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -113,6 +114,11 @@ std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& by
     if (!syncFolder(folder))
         return reasonOf(errno);
     return std::nullopt;
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace velunka

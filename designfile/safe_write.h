@@ -20,4 +20,9 @@ namespace velunka {
 // replaced. A file that is replaced keeps its permissions.
 [[nodiscard]] std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes);
 
+// Called once at start: past a file-size limit (ulimit -f) the system then
+// fails the write with EFBIG, which WriteFileSafely reports, instead of
+// killing the program with SIGXFSZ and the design that was not yet saved.
+void IgnoreFileSizeSignal();
+
 }  // namespace velunka

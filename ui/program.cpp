@@ -2,6 +2,7 @@
 // The program's start: Qt, its translations and the window.
 #include "ui/form1.h"
 
+#include "designfile/safe_write.h"
 #include "ui/accessible_factory.h"
 #include "ui/language.h"
 
@@ -60,6 +61,7 @@ int RunProgram(int argc, char** argv, const std::function<void(Form1&)>& shown)
         std::fputs(usageText().constData(), stderr);
         return UsageExit;
     }
+    IgnoreFileSizeSignal();
     int qtArgc = 1;
     char fallbackName[] = "velunka";
     char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};

@@ -6,8 +6,9 @@
 #
 #   -DDRIVER=path        the driver
 #   -DWORK_DIR=path      a fresh folder for the run
-#   -DFAULT=file-size    the driver runs under `ulimit -f 1`, its SIGXFSZ
-#                        ignored, so that write() fails with EFBIG
+#   -DFAULT=file-size    the driver runs under `ulimit -f 1`; it ignores
+#                        SIGXFSZ itself, as the program does, so that
+#                        write() fails with EFBIG instead of killing it
 #   -DFAULT=full-disk    the folder is on a small tmpfs, filled to its last
 #                        block first, in a mount namespace of its own
 #                        (`unshare -rm`, no root needed); where the kernel
@@ -26,7 +27,7 @@ file(WRITE "${work}/old" "${old_bytes}")
 
 if(FAULT STREQUAL "file-size")
     file(COPY_FILE "${work}/old" "${work}/folder/${FILE}")
-    execute_process(COMMAND sh -c "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$1\"" "${DRIVER}" "${work}/fault.scenario"
+    execute_process(COMMAND sh -c "ulimit -f 1; exec \"$0\" \"$1\"" "${DRIVER}" "${work}/fault.scenario"
                     WORKING_DIRECTORY "${work}/folder" OUTPUT_VARIABLE output ERROR_VARIABLE errors
                     RESULT_VARIABLE code)
     execute_process(COMMAND ls -A "${work}/folder" OUTPUT_VARIABLE left)

@@ -3,6 +3,7 @@
 // against the real window, as the program shows it, with real input events.
 // Exit code 0 when the scenario ran to its end or ended the program, 2 on
 // an error, which standard error names with its line.
+#include "designfile/safe_write.h"
 #include "ui/accessible_factory.h"
 #include "ui/form1.h"
 #include "tests/scenario/scenario_player.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("cannot read %1: %2").arg(source, problem));
 
     previousHandler = qInstallMessageHandler(dropPlatformNotices);
+    IgnoreFileSizeSignal();
     // Qt gets the driver's name only, as the program hands it its own.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
