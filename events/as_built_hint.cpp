@@ -20,8 +20,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int Digits = 3;           // inductances, resistances, capacitances
-constexpr int FrequencyDigits = 4;  // enough to set beside the span shown
+constexpr int Digits = 3;  // inductances, resistances, capacitances
+using hint::FrequencyDigits;
 
 class Writer {
 public:

@@ -2,6 +2,7 @@
 #include "events/design_page.h"
 
 #include "events/design_texts.h"
+#include "events/detail/plain_text.h"
 #include "model/form_model.h"
 #include "numtext/number_text.h"
 
@@ -14,19 +15,6 @@ namespace {
 
 constexpr std::string_view Dash = " – ";
 
-bool holdsMoreThanBlanks(const std::string& text)
-{
-    return text.find_first_not_of(" \t") != std::string::npos;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
-
 std::vector<std::string> wordsOf(const std::string& text)
 {
     std::istringstream stream(text);
@@ -36,18 +24,10 @@ std::vector<std::string> wordsOf(const std::string& text)
     return words;
 }
 
-std::string joined(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 // A caption with one blank between its words, as a page is read.
 std::string pageCaption(const std::string& caption)
 {
-    return joined(wordsOf(caption));
+    return text::Joined(wordsOf(caption), " ");
 }
 
 // The words of a span row's caption without the closing "tól - ig ="
@@ -61,7 +41,7 @@ std::string spanCaption(const std::string& caption, Language language)
         if (!words.empty() && words.back() == *word)
             words.pop_back();
     }
-    return joined(words);
+    return text::Joined(words, " ");
 }
 
 double boxValue(const std::string& text)
@@ -72,10 +52,10 @@ double boxValue(const std::string& text)
 void addBoxLines(std::vector<std::string>& lines, const std::vector<SummaryBox>& boxes)
 {
     for (SummaryBox box : boxes) {
-        if (!holdsMoreThanBlanks(box.text))
+        if (!text::HoldsMoreThanBlanks(box.text))
             continue;
         box.caption = pageCaption(box.caption);
-        box.unit = PrintedUnit(trimmed(box.unit));
+        box.unit = PrintedUnit(text::Trimmed(box.unit));
         lines.push_back(BoxLine(box));
     }
 }
@@ -84,15 +64,15 @@ void addBoxLines(std::vector<std::string>& lines, const std::vector<SummaryBox>&
 std::string switchedInLine(const PageInputs& inputs, Language language)
 {
     const bool design = inputs.bandSpreadOption.has_value();
-    std::string names;
+    std::vector<std::string> names;
     for (const auto& [on, name] : {std::pair{design || inputs.c1, "c1"}, {design || inputs.c2, "c2"},
                                    {design || inputs.ct, "ct"}}) {
         if (on)
-            names += (names.empty() ? "" : ", ") + std::string(name);
+            names.emplace_back(name);
     }
     if (names.empty())
         return std::string(DesignTextOf(DesignText::PageSwitchedInNone, language));
-    return FillText(DesignTextOf(DesignText::PageSwitchedIn, language), {names});
+    return FillText(DesignTextOf(DesignText::PageSwitchedIn, language), {text::Joined(names, ", ")});
 }
 
 }  // namespace
@@ -104,8 +84,8 @@ std::string PrintedUnit(std::string_view unit)
 
 std::string SpanLine(const PageSpan& span, Language language)
 {
-    std::string low = trimmed(span.left);
-    std::string high = trimmed(span.right);
+    std::string low = text::Trimmed(span.left);
+    std::string high = text::Trimmed(span.right);
     if (low.empty() && high.empty())
         return {};
     std::string values;
@@ -116,7 +96,7 @@ std::string SpanLine(const PageSpan& span, Language language)
             std::swap(low, high);
         values = low + std::string(Dash) + high;
     }
-    const std::string unit = PrintedUnit(trimmed(span.unit));
+    const std::string unit = PrintedUnit(text::Trimmed(span.unit));
     return spanCaption(span.caption, language) + ": " + values + (unit.empty() ? "" : " " + unit);
 }
 

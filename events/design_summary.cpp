@@ -2,6 +2,7 @@
 #include "events/design_summary.h"
 
 #include "events/design_texts.h"
+#include "events/detail/plain_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -11,24 +12,9 @@ namespace velunka {
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
-
-bool holdsMoreThanBlanks(const std::string& text)
-{
-    return text.find_first_not_of(Blanks) != std::string::npos;
-}
-
-std::string trimmedEnd(const std::string& text, std::string_view characters)
-{
-    const std::size_t end = text.find_last_not_of(characters);
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t start = text.find_first_not_of(Blanks);
-    return start == std::string::npos ? std::string() : trimmedEnd(text.substr(start), Blanks);
-}
+using text::HoldsMoreThanBlanks;
+using text::Trimmed;
+using text::TrimmedEnd;
 
 std::string choicesLine(const SummaryChoices& choices, Language language)
 {
@@ -39,23 +25,20 @@ std::string choicesLine(const SummaryChoices& choices, Language language)
         ticked.emplace_back("c2");
     if (choices.ct)
         ticked.emplace_back("ct");
-    if (holdsMoreThanBlanks(choices.bandSpread))
-        ticked.push_back(trimmed(choices.bandSpread));
-    const std::string band = trimmed(choices.band);
+    if (HoldsMoreThanBlanks(choices.bandSpread))
+        ticked.push_back(Trimmed(choices.bandSpread));
+    const std::string band = Trimmed(choices.band);
     if (ticked.empty())
         return FillText(DesignTextOf(DesignText::CopyChoicesNone, language), {band}) + '\n';
-    std::string names;
-    for (const std::string& name : ticked)
-        names += (names.empty() ? "" : ", ") + name;
-    return FillText(DesignTextOf(DesignText::CopyChoices, language), {names, band}) + '\n';
+    return FillText(DesignTextOf(DesignText::CopyChoices, language), {text::Joined(ticked, ", "), band}) + '\n';
 }
 
 }  // namespace
 
 std::string BoxLine(const SummaryBox& box)
 {
-    std::string line = trimmedEnd(box.caption, " \t=") + ": " + box.text;
-    if (const std::string unit = trimmed(box.unit); !unit.empty())
+    std::string line = TrimmedEnd(box.caption, " \t=") + ": " + box.text;
+    if (const std::string unit = Trimmed(box.unit); !unit.empty())
         line += ' ' + unit;
     return line;
 }
@@ -65,7 +48,7 @@ std::string DesignSummary(std::vector<SummaryBox> boxes, const SummaryChoices& c
     std::ranges::stable_sort(boxes, {}, [](const SummaryBox& box) { return std::tuple(box.top, box.left); });
     std::string summary;
     for (const SummaryBox& box : boxes) {
-        if (holdsMoreThanBlanks(box.text))
+        if (HoldsMoreThanBlanks(box.text))
             summary += BoxLine(box) + '\n';
     }
     return summary + choicesLine(choices, language);

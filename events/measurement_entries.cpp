@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/measurement_entries.h"
 
+#include "events/detail/plain_text.h"
 #include "events/measurement_texts.h"
 #include "numtext/number_text.h"
 
@@ -25,11 +26,6 @@ MeasureProblem problemOf(MeasurementText problem, Language language, MeasureEntr
     return {FillText(MeasurementTextOf(problem, language), {nameOf(entry, language), text})};
 }
 
-bool isBlank(std::string_view text)
-{
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // Reads the entries one after the other; the first problem stays.
 class EntryReader {
 public:
@@ -45,7 +41,7 @@ public:
     std::optional<double> optional(MeasureEntry entry)
     {
         const std::string& text = entries_.text(entry);
-        if (problem_ || isBlank(text))
+        if (problem_ || !text::HoldsMoreThanBlanks(text))
             return std::nullopt;
         const std::optional<double> value = FromRegionalText(text, sep_);
         if (!value)
@@ -55,7 +51,7 @@ public:
 
     double required(MeasureEntry entry)
     {
-        if (!problem_ && isBlank(entries_.text(entry)))
+        if (!problem_ && !text::HoldsMoreThanBlanks(entries_.text(entry)))
             fail(problemOf(MeasurementText::Missing, language_, entry));
         return optional(entry).value_or(0);
     }
@@ -178,7 +174,7 @@ MeasureContext ContextOfEntries(const MeasureEntries& entries, const MeasureCont
 {
     const auto value = [&](MeasureEntry entry) -> std::optional<double> {
         const std::string& text = entries.text(entry);
-        return isBlank(text) ? std::nullopt : FromRegionalText(text, decimalSeparator);
+        return text::HoldsMoreThanBlanks(text) ? FromRegionalText(text, decimalSeparator) : std::nullopt;
     };
     MeasureContext context = pressContext;
     context.networkAtStart = value(MeasureEntry::NetworkStart);
@@ -220,7 +216,7 @@ std::variant<Measurement, MeasureProblem> EvaluateEntries(const MeasureEntries& 
         outcome = measureLcr(reader, context);
         break;
     default: {
-        if (isBlank(entries.sweepFile))
+        if (!text::HoldsMoreThanBlanks(entries.sweepFile))
             return problemOf(MeasurementText::NoSweepFile, language);
         const TouchstoneResult read = readSweep(entries.sweepFile);
         if (const auto* error = std::get_if<TouchstoneError>(&read))
@@ -241,7 +237,8 @@ MeasurementRecord RecordOf(const MeasureEntries& entries, const Measurement& mea
     record.way = std::string(MeasureWayId(entries.way));
     for (const MeasureEntryRow& row : MeasureEntryRows) {
         const std::string& text = entries.text(row.entry);
-        if (const std::optional<double> value = isBlank(text) ? std::nullopt : FromRegionalText(text, decimalSeparator);
+        if (const std::optional<double> value =
+                text::HoldsMoreThanBlanks(text) ? FromRegionalText(text, decimalSeparator) : std::nullopt;
             value && std::isfinite(*value))
             record.values.emplace(row.key, *value);
     }

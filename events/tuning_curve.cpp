@@ -12,9 +12,6 @@ namespace velunka {
 
 namespace {
 
-// As many significant digits as the tooltip of the tuning range shows.
-constexpr int SentenceDigits = 4;
-
 // The round step nearest above span / ticks: 1, 2 or 5 times a power of ten.
 double roundStep(double span, int ticks)
 {
@@ -49,7 +46,7 @@ std::string CurveSentence(const TuningCurve& curve, Language language, std::stri
         return std::string(SentenceOf(curve.emptyReason, language));
     if (curve.points.size() > 1)
         return {};
-    const double frequency = hint::roundSignificant(curve.points.front().frequency, SentenceDigits);
+    const double frequency = hint::roundSignificant(curve.points.front().frequency, hint::FrequencyDigits);
     return FillText(HintTextOf(HintText::SingleFrequency, language), {ToDisplayText(frequency, decimalSeparator)});
 }
 

@@ -11,6 +11,11 @@ namespace velunka::hint {
 // The digits that ToDisplayText shows, and so the most worth keeping.
 inline constexpr int MostDigits = 15;
 
+// A frequency in MHz in a hint or a sentence: as many significant digits as
+// the tooltip of the frequency span shows, so that the two can be set side
+// by side.
+inline constexpr int FrequencyDigits = 4;
+
 // The value rounded to `digits` significant digits.
 inline double roundSignificant(double value, int digits)
 {
