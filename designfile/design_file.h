@@ -22,8 +22,8 @@
 //       "results": { "C_stray_pF": 4.1, "L_eff_uH": 1.93, "band_covered": true, ... }
 //     }
 //
-// way is one of MeasurementWayNames; values and results hold finite JSON
-// numbers (results also true or false), by name; sweepFile, the Touchstone
+// way is one of the MeasureWayId identifiers; values and results hold finite
+// JSON numbers (results also true or false), by name; sweepFile, the Touchstone
 // file relative to the design file's folder, only for the sweep ways.
 // coilMode is "TurnsGiven" or "InductanceGiven"; the texts of all 15 text
 // boxes by their design names, exactly as shown; checks 0 or 1; option 1 to

@@ -3,6 +3,7 @@
 // in the order of the format, and its writer.
 #include "designfile/design_file.h"
 
+#include "measure/measure.h"
 #include "model/colour_text.h"
 
 #include <QtCore/QJsonArray>
@@ -19,6 +20,12 @@
 namespace velunka {
 
 namespace {
+
+bool isSweep(const MeasurementRecord& record)
+{
+    const std::optional<MeasureWay> way = MeasureWayOfId(record.way);
+    return way && IsSweep(*way);
+}
 
 constexpr QLatin1StringView FormatMember("format");
 constexpr QLatin1StringView FormatName("velunka-design");
@@ -217,7 +224,7 @@ void readMeasurement(MemberReader& reader, DesignState& design)
     MeasurementRecord record;
     if (const std::optional<QString> way = inner.string(WayMember, DesignValue::MeasurementWay)) {
         record.way = way->toStdString();
-        if (!IsMeasurementWay(record.way))
+        if (!MeasureWayOfId(record.way))
             inner.wrong(WayMember, DesignValue::MeasurementWay);
     }
     if (const std::optional<QJsonObject> values = inner.object(ValuesMember)) {
@@ -225,7 +232,7 @@ void readMeasurement(MemberReader& reader, DesignState& design)
         record.values = numbers.numbers<double>(false);
         inner.takeErrorOf(numbers);
     }
-    if (IsSweepWay(record.way)) {
+    if (isSweep(record)) {
         if (const std::optional<QString> file = inner.string(SweepFileMember, DesignValue::Text))
             record.sweepFile = file->toStdString();
     }
@@ -345,7 +352,7 @@ QByteArray measurementMember(const MeasurementRecord& record)
     QByteArray member = "  " + jsonString(QString(MeasurementMember)) + ": {\n";
     member += "    " + jsonString(QString(WayMember)) + ": " + jsonString(record.way) + ",\n";
     member += numbersObject(ValuesMember, record.values) + ",\n";
-    if (IsSweepWay(record.way))
+    if (isSweep(record))
         member += "    " + jsonString(QString(SweepFileMember)) + ": " + jsonString(record.sweepFile) + ",\n";
     member += numbersObject(ResultsMember, record.results) + "\n";
     return member + "  }";

@@ -5,7 +5,6 @@
 #include "events/measurement_texts.h"
 #include "numtext/number_text.h"
 
-#include <cmath>
 #include <utility>
 
 namespace velunka {
@@ -140,12 +139,6 @@ std::string_view MeasureEntryCaption(MeasureEntry entry, Language language)
     return MeasurementTextOf(static_cast<MeasurementText>(first + static_cast<int>(entry)), language);
 }
 
-bool IsSweep(MeasureWay way)
-{
-    return way == MeasureWay::SweepCoil || way == MeasureWay::SweepTankStart || way == MeasureWay::SweepTankEnd
-           || way == MeasureWay::SweepLoop;
-}
-
 MeasureEntries DefaultMeasureEntries(std::string_view decimalSeparator)
 {
     MeasureEntries entries;
@@ -172,10 +165,7 @@ void FillFromPress(MeasureEntries& entries, const MeasureContext& context, std::
 MeasureContext ContextOfEntries(const MeasureEntries& entries, const MeasureContext& pressContext,
                                 std::string_view decimalSeparator)
 {
-    const auto value = [&](MeasureEntry entry) -> std::optional<double> {
-        const std::string& text = entries.text(entry);
-        return text::HoldsMoreThanBlanks(text) ? FromRegionalText(text, decimalSeparator) : std::nullopt;
-    };
+    const auto value = [&](MeasureEntry entry) { return FromRegionalText(entries.text(entry), decimalSeparator); };
     MeasureContext context = pressContext;
     context.networkAtStart = value(MeasureEntry::NetworkStart);
     context.networkAtEnd = value(MeasureEntry::NetworkEnd);
@@ -236,10 +226,7 @@ MeasurementRecord RecordOf(const MeasureEntries& entries, const Measurement& mea
     MeasurementRecord record;
     record.way = std::string(MeasureWayId(entries.way));
     for (const MeasureEntryRow& row : MeasureEntryRows) {
-        const std::string& text = entries.text(row.entry);
-        if (const std::optional<double> value =
-                text::HoldsMoreThanBlanks(text) ? FromRegionalText(text, decimalSeparator) : std::nullopt;
-            value && std::isfinite(*value))
+        if (const std::optional<double> value = FromRegionalText(entries.text(row.entry), decimalSeparator))
             record.values.emplace(row.key, *value);
     }
     if (IsSweep(entries.way))

@@ -78,8 +78,6 @@ struct MeasureEntries {
     const std::string& text(MeasureEntry entry) const { return texts[static_cast<std::size_t>(entry)]; }
 };
 
-bool IsSweep(MeasureWay way);
-
 // The start state: every entry empty but the accuracy and the tolerance.
 MeasureEntries DefaultMeasureEntries(std::string_view decimalSeparator);
 

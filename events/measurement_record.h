@@ -5,7 +5,6 @@
 // "measurement" member; the measurement window fills it and shows it again.
 #pragma once
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,26 +13,11 @@
 
 namespace velunka {
 
-// The ways, by the identifiers the design file uses.
-inline constexpr std::string_view MeasurementWayNames[] = {
-    "tank", "coil", "lcr", "sweep-coil", "sweep-tank-start", "sweep-tank-end", "sweep-loop",
-};
-
-inline bool IsMeasurementWay(std::string_view name)
-{
-    return std::ranges::find(MeasurementWayNames, name) != std::end(MeasurementWayNames);
-}
-
-inline bool IsSweepWay(std::string_view name)
-{
-    return name.starts_with("sweep-");
-}
-
 // A result is a number or a yes/no; results without a value are left out.
 using MeasuredValue = std::variant<double, bool>;
 
 struct MeasurementRecord {
-    std::string way;                                         // one of MeasurementWayNames
+    std::string way;                                // MeasureWayId: "tank", "sweep-coil", ...
     std::map<std::string, double> values;           // by entry name ("f_a_MHz")
     std::string sweepFile;                          // relative to the design's folder; sweeps only
     std::map<std::string, MeasuredValue> results;   // by the listing's names ("L_eff_uH")

@@ -6,36 +6,21 @@
 #include "events/proposal_texts.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
+#include "physics/as_built.h"
+#include "physics/constants.h"
 #include "physics/tank.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velunka {
 
 namespace {
 
-// The value with a fixed number of decimals and the window's separator.
-std::string fixed(double value, int decimals, std::string_view separator)
-{
-    if (std::round(value * std::pow(10.0, decimals)) == 0)
-        value = 0;  // no "-0,0" for a value that rounds to zero
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
-    if (const std::size_t mark = text.find('.'); mark != std::string::npos)
-        text.replace(mark, 1, separator);
-    return text;
-}
-
-// For the scenario driver: "." and 9 significant digits, as the as-built
-// listing writes them.
+// For the scenario driver, as the as-built listing writes its values.
 std::string listed(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
-    return {buffer, result.ptr};
+    return ListingValue(std::optional(value));
 }
 
 std::string listedParts(const std::vector<double>& parts)
@@ -46,11 +31,6 @@ std::string listedParts(const std::vector<double>& parts)
     for (const double part : parts)
         text += (text.empty() ? "" : "+") + listed(part);
     return text;
-}
-
-std::string_view yesNo(bool flag)
-{
-    return flag ? "yes" : "no";
 }
 
 std::string yesOrNo(bool flag, Language language)
@@ -99,7 +79,7 @@ std::optional<CoilSearchSettings> CoilSearchOf(const SolveReport& report, double
         settings.inductance = coil->inductance;
         settings.fLow = std::min(*range.low, *range.high);
         settings.fHigh = std::max(*range.low, *range.high);
-        settings.typedFormerMm = coil->formerDiameter * 10;
+        settings.typedFormerMm = coil->formerDiameter * MmPerCm;
         settings.typedWireMm = coil->wireDiameter;
     }
     if (!(settings.inductance > 0 && std::isfinite(settings.inductance)))
@@ -152,9 +132,9 @@ std::array<std::string, CapacitorColumns> CapacitorRow(const CapacitorProposal& 
     const std::string_view sep = decimalSeparator;
     return {PartsText(proposal.c1Parts, sep, language),
             PartsText(proposal.c2Parts, sep, language),
-            fixed(proposal.ct, 1, sep) + " pF",
-            fixed(proposal.fLow, 3, sep) + " – " + fixed(proposal.fHigh, 3, sep) + " MHz",
-            fixed(proposal.worstMargin * 100, 3, sep) + "%",
+            ToFixedText(proposal.ct, 1, sep) + " pF",
+            ToFixedText(proposal.fLow, 3, sep) + " – " + ToFixedText(proposal.fHigh, 3, sep) + " MHz",
+            ToFixedText(proposal.worstMargin * 100, 3, sep) + "%",
             yesOrNo(proposal.covers, language)};
 }
 
@@ -164,11 +144,11 @@ std::array<std::string, CoilColumns> CoilRow(const CoilProposal& coil, std::stri
     const std::string_view sep = decimalSeparator;
     return {ToDisplayText(coil.formerMm, sep) + " mm",
             ToDisplayText(coil.wireMm, sep) + " mm",
-            fixed(coil.turns, 1, sep),
-            fixed(coil.lengthMm, 1, sep) + " mm",
-            fixed(coil.wireCm, 1, sep) + " cm",
-            fixed(coil.q, 0, sep),
-            fixed(coil.selfResonance, 1, sep) + " MHz",
+            ToFixedText(coil.turns, 1, sep),
+            ToFixedText(coil.lengthMm, 1, sep) + " mm",
+            ToFixedText(coil.wireCm, 1, sep) + " cm",
+            ToFixedText(coil.q, 0, sep),
+            ToFixedText(coil.selfResonance, 1, sep) + " MHz",
             yesOrNo(coil.passes, language)};
 }
 
@@ -182,7 +162,7 @@ std::string CapacitorObstacleText(const CapacitorSearchResult& result, std::stri
     case CoverageObstacle::CfStartTooLarge:
         if (result.reachableCfStart) {
             return FillText(ProposalTextOf(ProposalText::CfStartReachable, language),
-                            {fixed(*result.reachableCfStart, 1, decimalSeparator)});
+                            {ToFixedText(*result.reachableCfStart, 1, decimalSeparator)});
         }
         return text(ProposalText::CfStartTooLarge);
     case CoverageObstacle::CfTravelTooShort: return text(ProposalText::CfTravelTooShort);
@@ -198,8 +178,8 @@ std::string CoilConstraintText(const CoilSearchResult& result, const CoilSearchS
 {
     const std::string highest = ToDisplayText(hint::roundSignificant(settings.fHigh, 4), decimalSeparator);
     const std::string factor = ToDisplayText(settings.srfFactor, decimalSeparator);
-    const std::string minRatio = fixed(MinLengthToDiameter, 1, decimalSeparator);
-    const std::string maxRatio = fixed(MaxLengthToDiameter, 1, decimalSeparator);
+    const std::string minRatio = ToFixedText(MinLengthToDiameter, 1, decimalSeparator);
+    const std::string maxRatio = ToFixedText(MaxLengthToDiameter, 1, decimalSeparator);
     const auto text = [language](ProposalText key) { return ProposalTextOf(key, language); };
     switch (result.stoppedBy) {
     case CoilConstraint::None:
@@ -244,13 +224,13 @@ std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_v
         lines.push_back(capacitor("c1", chosen->c1Parts));
         lines.push_back(capacitor("c2", chosen->c2Parts));
         lines.push_back(FillText(ProposalTextOf(ProposalText::TrimmerLine, language),
-                                 {fixed(choice.settings.ctMin, 1, sep), fixed(choice.settings.ctMax, 1, sep),
-                                  fixed(chosen->ct, 1, sep)}));
+                                 {ToFixedText(choice.settings.ctMin, 1, sep), ToFixedText(choice.settings.ctMax, 1, sep),
+                                  ToFixedText(chosen->ct, 1, sep)}));
     }
     if (const std::optional<CoilProposal>& coil = choice.coil) {
         lines.push_back(FillText(ProposalTextOf(ProposalText::CoilLine, language),
                                  {ToDisplayText(coil->formerMm, sep), ToDisplayText(coil->wireMm, sep),
-                                  fixed(coil->turns, 1, sep), fixed(coil->wireCm, 1, sep)}));
+                                  ToFixedText(coil->turns, 1, sep), ToFixedText(coil->wireCm, 1, sep)}));
     }
     return lines;
 }
@@ -262,7 +242,7 @@ std::string ProposalListing(const CapacitorSearchResult& result)
     for (const CapacitorProposal& p : result.best) {
         const std::string fields[] = {std::to_string(++rank), listedParts(p.c1Parts), listedParts(p.c2Parts),
                                       listed(p.c1), listed(p.c2), listed(p.ct), listed(p.fLow), listed(p.fHigh),
-                                      listed(p.worstMargin * 100), std::string(yesNo(p.covers))};
+                                      listed(p.worstMargin * 100), ListingValue(std::optional(p.covers))};
         for (const std::string& field : fields)
             text += (&field == fields ? "" : "\t") + field;
         text += '\n';
@@ -277,7 +257,7 @@ std::string CoilListing(const CoilSearchResult& result)
     for (const CoilProposal& c : result.best) {
         const std::string fields[] = {std::to_string(++rank), listed(c.formerMm), listed(c.wireMm),
                                       listed(c.turns), listed(c.lengthMm), listed(c.wireCm), listed(c.q),
-                                      listed(c.selfResonance), std::string(yesNo(c.passes))};
+                                      listed(c.selfResonance), ListingValue(std::optional(c.passes))};
         for (const std::string& field : fields)
             text += (&field == fields ? "" : "\t") + field;
         text += '\n';

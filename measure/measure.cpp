@@ -4,6 +4,8 @@
 // 100:2008, Guide to the Expression of Uncertainty in Measurement, §5.1).
 #include "measure/measure.h"
 
+#include "numtext/number_text.h"
+
 #include "measure/measure_texts.h"
 #include "model/bands.h"
 #include "physics/as_built.h"
@@ -82,6 +84,13 @@ double propagated(const std::function<double(const std::vector<double>&)>& f, co
     return std::sqrt(variance);
 }
 
+double modelInductance(ModelInductanceKind kind, double turns, const MeasureCoilGeometry& coil)
+{
+    const double formerMm = coil.formerDiameter * MmPerCm;
+    return kind == ModelInductanceKind::Rf ? EstimateRfInductance(turns, coil.wireDiameter, formerMm)
+                                           : EstimateCoilInductance(turns, coil.wireDiameter, formerMm);
+}
+
 // The model of the coil that the context describes: L_rf and the Medhurst
 // self-capacitance as the as-built tank carries them, and L_dc.
 struct CoilModel {
@@ -90,15 +99,6 @@ struct CoilModel {
     double selfCapacitance;
 };
 
-CoilReport coilReportOf(const MeasureCoilGeometry& coil)
-{
-    CoilReport report;
-    report.turns = coil.turns;
-    report.wireDiameter = coil.wireDiameter;
-    report.formerDiameter = coil.formerDiameter;
-    return report;
-}
-
 std::optional<CoilModel> coilModelOf(const MeasureContext& context)
 {
     if (!context.coil)
@@ -106,22 +106,12 @@ std::optional<CoilModel> coilModelOf(const MeasureContext& context)
     const MeasureCoilGeometry& coil = *context.coil;
     if (!(coil.turns > 0 && coil.wireDiameter > 0 && coil.formerDiameter > 0))
         return std::nullopt;
-    SolveReport report;
-    report.coil = coilReportOf(coil);
-    const TankCircuit tank = *BuiltTank(report);
-    const CoilModel model{tank.inductance,
-                          EstimateCoilInductance(coil.turns, coil.wireDiameter, coil.formerDiameter * MmPerCm),
-                          tank.extraCapacitance};
+    const CoilModel model{modelInductance(ModelInductanceKind::Rf, coil.turns, coil),
+                          modelInductance(ModelInductanceKind::Dc, coil.turns, coil),
+                          CoilSelfCapacitance(coil.turns, coil.wireDiameter, coil.formerDiameter * MmPerCm)};
     if (!(positive(model.inductanceRf) && positive(model.inductanceDc) && std::isfinite(model.selfCapacitance)))
         return std::nullopt;
     return model;
-}
-
-double modelInductance(ModelInductanceKind kind, double turns, const MeasureCoilGeometry& coil)
-{
-    const double formerMm = coil.formerDiameter * MmPerCm;
-    return kind == ModelInductanceKind::Rf ? EstimateRfInductance(turns, coil.wireDiameter, formerMm)
-                                           : EstimateCoilInductance(turns, coil.wireDiameter, formerMm);
 }
 
 struct TurnsProblem {
@@ -395,13 +385,6 @@ MeasureOutcome measureLoopSweep(const Sweep& sweep)
     return out;
 }
 
-std::string withSeparator(std::string text, std::string_view decimalSeparator)
-{
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator);
-    return text;
-}
-
 }  // namespace
 
 std::string_view MeasureWayId(MeasureWay way)
@@ -418,6 +401,12 @@ std::optional<MeasureWay> MeasureWayOfId(std::string_view id)
         if (entry.id == id)
             return entry.way;
     return std::nullopt;
+}
+
+bool IsSweep(MeasureWay way)
+{
+    return way == MeasureWay::SweepCoil || way == MeasureWay::SweepTankStart || way == MeasureWay::SweepTankEnd
+           || way == MeasureWay::SweepLoop;
 }
 
 MeasureContext MeasureContextOf(const SolveReport& report)
@@ -450,9 +439,7 @@ std::string CoilCorrectionSentence(const CoilCorrection& correction, std::string
     const double change = std::round((correction.turnsNew - correction.turnsNow) * 10) / 10;
     if (change == 0)
         return std::string(MeasureTextOf(MeasureMessage::TurnsRight, language));
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(change), std::chars_format::fixed, 1);
-    const std::string turns = withSeparator(std::string(buffer, written.ptr), decimalSeparator);
+    const std::string turns = ToFixedText(std::abs(change), 1, decimalSeparator);
     return FillText(MeasureTextOf(change < 0 ? MeasureMessage::TurnsOff : MeasureMessage::TurnsOn, language), {turns});
 }
 

@@ -28,6 +28,8 @@ enum class MeasureWay {
 };
 std::string_view MeasureWayId(MeasureWay way);
 std::optional<MeasureWay> MeasureWayOfId(std::string_view id);
+// A network analyser's sweep, read from a Touchstone file.
+bool IsSweep(MeasureWay way);
 
 // How well the entered values are known, as relative standard uncertainties.
 struct MeasureAccuracy {

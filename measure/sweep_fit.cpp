@@ -179,11 +179,6 @@ std::complex<double> FittedImpedance(const SweepFit& fit, double frequency)
     return impedance({fit.inductance, fit.capacitance, fit.resistance, fit.referenceFrequency}, frequency);
 }
 
-std::complex<double> FittedReflection(const SweepFit& fit, double frequency)
-{
-    return ReflectionOfImpedance(FittedImpedance(fit, frequency), fit.reference);
-}
-
 std::optional<std::size_t> ResonanceCrossing(const Sweep& sweep)
 {
     for (std::size_t i = 0; i + 1 < sweep.frequencies.size(); ++i) {

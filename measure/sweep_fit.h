@@ -28,8 +28,6 @@ struct SweepFit {
 
 // The model's impedance at f Hz.
 std::complex<double> FittedImpedance(const SweepFit& fit, double frequency);
-// The model's S11 at f Hz, normalised to its reference.
-std::complex<double> FittedReflection(const SweepFit& fit, double frequency);
 
 // Z of a reflection against reference R: R (1 + Γ) / (1 − Γ).
 std::complex<double> ImpedanceOfReflection(std::complex<double> s11, double reference);

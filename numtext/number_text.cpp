@@ -226,6 +226,20 @@ double LeadingNumber(std::string_view text)
     return decimalValue(negative, digits, pointAt, exponent);
 }
 
+std::string ToFixedText(double value, int decimals, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (std::round(value * std::pow(10.0, decimals)) == 0)
+        value = 0;  // no "-0,0"
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (const std::size_t mark = text.find('.'); mark != std::string::npos)
+        text.replace(mark, 1, decimalSeparator);
+    return text;
+}
+
 std::string ToDisplayText(double value, std::string_view decimalSeparator)
 {
     if (!std::isfinite(value))

@@ -27,6 +27,12 @@ double LeadingNumber(std::string_view text);
 std::string ToDisplayText(double value, std::string_view decimalSeparator);
 std::string ToDisplayText(std::int16_t value);
 
+// The number with exactly `decimals` decimals and the given separator, as
+// a table's column writes it ("6,80"); a value that rounds to zero is
+// written without a sign. A value that is not a finite number gives the
+// empty text.
+std::string ToFixedText(double value, int decimals, std::string_view decimalSeparator);
+
 // The whole text as a number: an optional sign, digits with at most one
 // decimal mark ("," or "." whatever the region) and an optional E exponent,
 // with blanks allowed only at both ends. Fails on anything else and on values

@@ -6,6 +6,7 @@
 #include "physics/coil_search.h"
 
 #include "physics/coil_estimate.h"
+#include "physics/constants.h"
 #include "physics/resonance.h"
 #include "physics/tank.h"
 #include "physics/winding_resistance.h"
@@ -52,7 +53,7 @@ std::optional<CoilProposal> valuedCoil(const CoilSearchSettings& s, double forme
         return std::nullopt;
     const double n = *turns;
     CoilProposal coil{.formerMm = formerMm, .wireMm = wireMm, .turns = n, .lengthMm = n * wireMm};
-    coil.wireCm = std::numbers::pi * (formerMm + wireMm) * n / 10 + CoilLeadsCm;
+    coil.wireCm = std::numbers::pi * (formerMm + wireMm) * n / MmPerCm + CoilLeadsCm;
     coil.inductanceRf = EstimateRfInductance(n, wireMm, formerMm);
     coil.selfCapacitance = CoilSelfCapacitance(n, wireMm, formerMm);
     coil.selfResonance = ResonantFrequency(coil.inductanceRf, coil.selfCapacitance);

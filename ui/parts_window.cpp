@@ -80,10 +80,11 @@ QString qtext(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A number typed into one of the settings: a decimal comma or point.
+// A number typed into one of the settings: a decimal comma or point, which
+// FromRegionalText reads whatever the separator.
 std::optional<double> typedNumber(const QLineEdit* box)
 {
-    return FromRegionalText(NormalizeComma(box->text().trimmed().toStdString()), ".");
+    return FromRegionalText(box->text().trimmed().toStdString(), ".");
 }
 
 QTableWidget* makeTable(const char* const* headers, int columns)
