@@ -2,10 +2,11 @@
 #include "events/measurement_correction.h"
 
 #include "events/measurement_texts.h"
+#include "events/parts_proposals.h"
 #include "model/bands.h"
 #include "numtext/number_text.h"
+#include "physics/constants.h"
 
-#include <cmath>
 
 namespace velunka {
 
@@ -17,29 +18,17 @@ bool CoilCorrectionNeedsModeSwitch(const FormModel& form)
 std::string WriteCoilCorrection(FormModel& form, double turns, const MeasureCoilGeometry& coil,
                                 std::string_view decimalSeparator, Language language)
 {
-    const std::string n = ToDisplayText(std::round(turns * 10) / 10, decimalSeparator);
-    const std::string d = ToDisplayText(coil.wireDiameter, decimalSeparator);
-    const std::string D = ToDisplayText(coil.formerDiameter * 10, decimalSeparator);
-    form.setText(Text1(0), n);
-    form.setText(Text1(1), d);
-    form.setText(Text1(2), D);
-    return FillText(MeasurementTextOf(MeasurementText::CoilWritten, language), {n, d, D});
+    WriteCoilBoxes(form, turns, coil.wireDiameter, coil.formerDiameter * MmPerCm, decimalSeparator);
+    return FillText(MeasurementTextOf(MeasurementText::CoilWritten, language),
+                    {form.text(Text1(0)), form.text(Text1(1)), form.text(Text1(2))});
 }
 
 std::string WriteTankCorrection(FormModel& form, double c1, double c2, double ct, std::string_view decimalSeparator,
                                 Language language)
 {
-    const std::string c1Text = ToDisplayText(c1, decimalSeparator);
-    const std::string c2Text = ToDisplayText(c2, decimalSeparator);
-    const std::string ctText = ToDisplayText(ct, decimalSeparator);
-    form.setText(Text1(8), c1Text);
-    form.setText(Text1(9), c2Text);
-    form.setText(Text1(10), ctText);
-    form.setCheck(Check1, true);
-    form.setCheck(Check2, true);
-    form.setCheck(Check3, true);
-    form.setCheck(Check9, false);
-    return FillText(MeasurementTextOf(MeasurementText::TankWritten, language), {c1Text, c2Text, ctText});
+    WriteNetworkBoxes(form, c1, c2, ct);
+    const auto written = [decimalSeparator](double value) { return ToDisplayText(value, decimalSeparator); };
+    return FillText(MeasurementTextOf(MeasurementText::TankWritten, language), {written(c1), written(c2), written(ct)});
 }
 
 std::string_view NothingToCorrect(Language language)

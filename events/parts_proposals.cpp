@@ -265,22 +265,32 @@ std::string CoilListing(const CoilSearchResult& result)
     return text;
 }
 
-void WriteCapacitorProposal(FormModel& form, const CapacitorProposal& proposal)
+void WriteNetworkBoxes(FormModel& form, double c1, double c2, double ct)
 {
-    form.setText(Text1(8), pointText(proposal.c1));
-    form.setText(Text1(9), pointText(proposal.c2));
-    form.setText(Text1(10), pointText(std::round(proposal.ct * 10) / 10));
+    form.setText(Text1(8), pointText(c1));
+    form.setText(Text1(9), pointText(c2));
+    form.setText(Text1(10), pointText(std::round(ct * 10) / 10));
     form.setCheck(Check1, true);
     form.setCheck(Check2, true);
     form.setCheck(Check3, true);
     form.setCheck(Check9, false);
 }
 
+void WriteCoilBoxes(FormModel& form, double turns, double wireMm, double formerMm, std::string_view decimalSeparator)
+{
+    form.setText(Text1(0), ToDisplayText(std::round(turns * 10) / 10, decimalSeparator));
+    form.setText(Text1(1), ToDisplayText(wireMm, decimalSeparator));
+    form.setText(Text1(2), ToDisplayText(formerMm, decimalSeparator));
+}
+
+void WriteCapacitorProposal(FormModel& form, const CapacitorProposal& proposal)
+{
+    WriteNetworkBoxes(form, proposal.c1, proposal.c2, proposal.ct);
+}
+
 void WriteCoilProposal(FormModel& form, const CoilProposal& coil, std::string_view decimalSeparator)
 {
-    form.setText(Text1(0), ToDisplayText(std::round(coil.turns * 10) / 10, decimalSeparator));
-    form.setText(Text1(1), ToDisplayText(coil.wireMm, decimalSeparator));
-    form.setText(Text1(2), ToDisplayText(coil.formerMm, decimalSeparator));
+    WriteCoilBoxes(form, coil.turns, coil.wireMm, coil.formerMm, decimalSeparator);
 }
 
 }  // namespace velunka

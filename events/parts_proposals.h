@@ -109,13 +109,20 @@ std::vector<std::string> PartsListLines(const PartsChoice& choice, std::string_v
 std::string ProposalListing(const CapacitorSearchResult& result);
 std::string CoilListing(const CoilSearchResult& result);
 
-// "Beírás a főablakba": the proposal's c1 and c2 (their sums) and the
-// trimmer's setting, to a tenth of a pF, into their boxes, with c1, c2 and
-// ct switched in and the band-spread design switched off. The capacitor
-// boxes read a decimal point only, so the numbers are written with one.
+// "Beírás a főablakba", of the parts window and of a measurement alike:
+// c1, c2 and the trimmer's setting, to a tenth of a pF, into their boxes,
+// with c1, c2 and ct switched in and the band-spread design switched off.
+// The capacitor boxes read a decimal point only, so the numbers are written
+// with one.
+void WriteNetworkBoxes(FormModel& form, double c1, double c2, double ct);
+// The turns, to a tenth, the wire and the former (mm) into the coil's boxes,
+// which hold the turn count in TurnsGiven mode only: the caller switches the
+// mode first.
+void WriteCoilBoxes(FormModel& form, double turns, double wireMm, double formerMm, std::string_view decimalSeparator);
+
+// The proposal's c1 and c2 (their sums) and the trimmer's setting, and the
+// proposed coil, written as above.
 void WriteCapacitorProposal(FormModel& form, const CapacitorProposal& proposal);
-// The coil's turns, wire and former into the coil's boxes, which hold the
-// turn count in TurnsGiven mode only: the caller switches the mode first.
 void WriteCoilProposal(FormModel& form, const CoilProposal& coil, std::string_view decimalSeparator);
 
 }  // namespace velunka
