@@ -93,7 +93,6 @@ private:
         }
     }
 
-    double step(const Axis& axis) const { return axis.ticks.size() > 1 ? axis.ticks[1] - axis.ticks[0] : 1; }
 
     void addTicks()
     {
@@ -102,7 +101,7 @@ private:
         for (const double tick : cf.ticks) {
             const double x = px(tick);
             out_.cfTicks.push_back(x);
-            std::string text = TickLabel(tick, step(cf), separator_);
+            std::string text = TickLabel(tick, AxisStep(cf), separator_);
             const TextSize s = size(text);
             const PlotRect place{x - s.width / 2, area.bottom() + TickLength + TickLabelGap, s.width, s.height};
             out_.labels.push_back({LabelRole::CfTick, std::move(text), place});
@@ -111,7 +110,7 @@ private:
         for (const double tick : frequency.ticks) {
             const double y = py(tick);
             out_.frequencyTicks.push_back(y);
-            std::string text = TickLabel(tick, step(frequency), separator_);
+            std::string text = TickLabel(tick, AxisStep(frequency), separator_);
             const TextSize s = size(text);
             const PlotRect place{area.left - TickLength - TickLabelGap - s.width, y - s.height / 2, s.width, s.height};
             out_.labels.push_back({LabelRole::FrequencyTick, std::move(text), place});

@@ -7,7 +7,6 @@
 #include "numtext/number_text.h"
 #include "physics/constants.h"
 
-
 namespace velunka {
 
 bool CoilCorrectionNeedsModeSwitch(const FormModel& form)

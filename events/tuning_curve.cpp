@@ -50,6 +50,11 @@ std::string CurveSentence(const TuningCurve& curve, Language language, std::stri
     return FillText(HintTextOf(HintText::SingleFrequency, language), {ToDisplayText(frequency, decimalSeparator)});
 }
 
+double AxisStep(const Axis& axis)
+{
+    return axis.ticks.size() > 1 ? axis.ticks[1] - axis.ticks[0] : 1;
+}
+
 Axis RoundAxis(double low, double high, int ticks, double margin)
 {
     if (!(std::isfinite(low) && std::isfinite(high)))

@@ -65,6 +65,8 @@ struct Axis {
     std::vector<double> ticks;
 };
 Axis RoundAxis(double low, double high, int ticks = 6, double margin = 0);
+// The step between the axis's ticks; 1 for an axis of one tick or none.
+double AxisStep(const Axis& axis);
 
 // The share of the frequency axis kept free beyond the data at each end.
 inline constexpr double FrequencyAxisMargin = 0.04;

@@ -237,7 +237,7 @@ void Form1::showTuningCurve()
 void Form1::showParts()
 {
     if (!partsWindow_) {
-        partsWindow_ = new PartsWindow(decimalSeparator_, this);
+        partsWindow_ = new PartsWindow(language_, decimalSeparator_, this);
         partsWindow_->setMeasuredTank(measuredTank_);
         partsWindow_->setPress(lastPress_);
         connect(partsWindow_, &PartsWindow::capacitorsWriteRequested, this, &Form1::writeCapacitors);
@@ -273,18 +273,15 @@ void Form1::writeCapacitors(const CapacitorProposal& proposal)
 // switches to it first, which makes the last press stale.
 void Form1::writeCoil(const CoilProposal& coil)
 {
-    if (model_.coilMode() != TurnsGiven)
+    if (CoilCorrectionNeedsModeSwitch(model_))
         switchMode();
     WriteCoilProposal(model_, coil, decimalSeparator_);
 }
 
-// The box's own menu, with the program's entries at its end: the copy,
-// saving, opening and printing the design, the tuning curve, the parts.
-
 MeasurementWindow& Form1::measurementWindowMade()
 {
     if (!measurementWindow_) {
-        measurementWindow_ = new MeasurementWindow(decimalSeparator_, this);
+        measurementWindow_ = new MeasurementWindow(language_, decimalSeparator_, this);
         measurementWindow_->setPress(lastPress_);
         connect(measurementWindow_, &MeasurementWindow::correctionRequested, this,
                 &Form1::applyMeasurementCorrection);

@@ -11,7 +11,6 @@
 #include "ui/control_widgets.h"
 
 #include <QtCore/QList>
-#include <QtCore/QStringList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>

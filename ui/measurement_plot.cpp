@@ -2,6 +2,7 @@
 #include "ui/measurement_plot.h"
 
 #include "numtext/number_text.h"
+#include "ui/detail/plot_style.h"
 #include "ui/tuning_curve_window.h"
 
 #include <QtGui/QPainter>
@@ -29,16 +30,6 @@ constexpr double DotRadius = 1.6;   // a measured point of a sweep
 constexpr double MarkRadius = 4.5;  // a measured point on the tuning curve
 
 const QColor PointColour(0x50, 0x50, 0x50);
-const QColor ModelColour(0, 0, 0xC0);     // the dark blue of the results
-const QColor MarkColour(0xC0, 0, 0xC0);   // the resonance, as the design's edges
-
-QFont plotFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // The value to `digits` significant digits, for a label.
 double significant(double value, int digits)
@@ -81,16 +72,11 @@ Axis decadeAxis(double low, double high)
     return axis;
 }
 
-double stepOf(const Axis& axis)
-{
-    return axis.ticks.size() > 1 ? axis.ticks[1] - axis.ticks[0] : 1;
-}
-
 void paintFrame(QPainter& painter, const Panel& panel, const QString& title, bool xLabels, std::string_view sep)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(plotFont(11));
+    painter.setFont(detail::PlotFont(11));
     painter.drawRect(panel.area);
     const QFontMetricsF metrics(painter.font());
     for (const double tick : panel.x.ticks) {
@@ -98,7 +84,7 @@ void paintFrame(QPainter& painter, const Panel& panel, const QString& title, boo
         painter.drawLine(QPointF(x, panel.area.bottom()), QPointF(x, panel.area.bottom() + TickLength));
         if (!xLabels)
             continue;
-        const QString label = QString::fromStdString(TickLabel(tick, stepOf(panel.x), sep));
+        const QString label = QString::fromStdString(TickLabel(tick, AxisStep(panel.x), sep));
         painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, panel.area.bottom() + 16), label);
     }
     for (const double tick : panel.y.ticks) {
@@ -106,7 +92,7 @@ void paintFrame(QPainter& painter, const Panel& panel, const QString& title, boo
         const double y = panel.py(value);
         painter.drawLine(QPointF(panel.area.left() - TickLength, y), QPointF(panel.area.left(), y));
         const QString label = QString::fromStdString(
-            panel.logarithmic ? ToDisplayText(significant(value, 1), sep) : TickLabel(tick, stepOf(panel.y), sep));
+            panel.logarithmic ? ToDisplayText(significant(value, 1), sep) : TickLabel(tick, AxisStep(panel.y), sep));
         painter.drawText(QPointF(panel.area.left() - 7 - metrics.horizontalAdvance(label), y + 4), label);
     }
     painter.drawText(QPointF(4, panel.area.top() - 6), title);
@@ -116,7 +102,7 @@ void paintFrame(QPainter& painter, const Panel& panel, const QString& title, boo
 void paintXTitle(QPainter& painter, const Panel& panel)
 {
     painter.save();
-    painter.setFont(plotFont(11));
+    painter.setFont(detail::PlotFont(11));
     const QString title = QStringLiteral("f (MHz)");
     const QFontMetricsF metrics(painter.font());
     painter.drawText(QPointF(panel.area.center().x() - metrics.horizontalAdvance(title) / 2,
@@ -177,7 +163,7 @@ void paintModel(QPainter& painter, const Panel& panel, const Sweep& sweep, const
     painter.save();
     painter.setClipRect(panel.area);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(ModelColour, 1.5));
+    painter.setPen(QPen(detail::ResultColour, 1.5));
     QPainterPath path;
     bool started = false;
     for (int i = 0; i < ModelPoints; ++i) {
@@ -203,9 +189,9 @@ void paintResonance(QPainter& painter, const Panel& top, const Panel& bottom, do
     if (x < top.area.left() || x > top.area.right())
         return;
     painter.save();
-    painter.setPen(QPen(MarkColour, 1, Qt::DashLine));
+    painter.setPen(QPen(detail::EdgeColour, 1, Qt::DashLine));
     painter.drawLine(QPointF(x, top.area.top()), QPointF(x, bottom.area.bottom()));
-    painter.setFont(plotFont(11));
+    painter.setFont(detail::PlotFont(11));
     const QString label = QStringLiteral("f₀ = %1 MHz")
                               .arg(QString::fromStdString(ToDisplayText(significant(resonance, 5), sep)));
     const QFontMetricsF metrics(painter.font());
@@ -307,7 +293,7 @@ void paintMarks(QPainter& painter, const CurveLayout& layout, const std::vector<
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(MarkColour, 2));
+    painter.setPen(QPen(detail::EdgeColour, 2));
     for (const CurvePoint& mark : marks) {
         const double x = layout.area.left + (mark.cf - cf.from) / (cf.to - cf.from) * layout.area.width;
         const double y = layout.area.bottom() - (mark.frequency - f.from) / (f.to - f.from) * layout.area.height;
@@ -320,7 +306,7 @@ void paintEmpty(QPainter& painter, QSizeF size, const std::string& reason)
 {
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(plotFont(13));
+    painter.setFont(detail::PlotFont(13));
     painter.drawText(QRectF(QPointF(0, 0), size).adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromStdString(reason));
     painter.restore();

@@ -3,7 +3,6 @@
 
 #include "events/measurement_text.h"
 #include "numtext/number_text.h"
-#include "ui/language.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
@@ -74,16 +73,12 @@ MeasurePage pageOf(MeasureWay way)
     }
 }
 
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The picture, painted as the function paints it for an image.
 class PlotView : public QWidget {
 public:
-    PlotView(const MeasurementPicture& picture, const std::string& decimalSeparator, QWidget* parent)
-        : QWidget(parent), picture_(picture), decimalSeparator_(decimalSeparator)
+    PlotView(const MeasurementPicture& picture, Language language, const std::string& decimalSeparator,
+             QWidget* parent)
+        : QWidget(parent), picture_(picture), language_(language), decimalSeparator_(decimalSeparator)
     {
         setFixedSize(MeasurementPlotSize);
     }
@@ -92,25 +87,26 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        PaintMeasurementPicture(painter, size(), picture_, ProgramLanguage(), decimalSeparator_);
+        PaintMeasurementPicture(painter, size(), picture_, language_, decimalSeparator_);
     }
 
 private:
     const MeasurementPicture& picture_;
+    Language language_;
     const std::string& decimalSeparator_;
 };
 
 }  // namespace
 
-MeasurementWindow::MeasurementWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
+MeasurementWindow::MeasurementWindow(Language language, std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language), decimalSeparator_(std::move(decimalSeparator))
 {
     setWindowTitle(tr("Mérés és korrekció"));
     setFixedSize(MeasurementWindowSize);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildEntries());
     auto* right = new QVBoxLayout;
-    plotView_ = new PlotView(picture_, decimalSeparator_, this);
+    plotView_ = new PlotView(picture_, language_, decimalSeparator_, this);
     right->addWidget(plotView_);
     results_ = new QPlainTextEdit(this);
     results_->setReadOnly(true);
@@ -206,8 +202,8 @@ QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
 {
     const MeasureEntryRow& row = RowOf(entry);
     auto* box = new QLineEdit(form.parentWidget());
-    const QString unit = qText(row.unit);
-    const QString name = qText(MeasureEntryCaption(entry, ProgramLanguage()));
+    const QString unit = QString::fromUtf8(row.unit);
+    const QString name = QString::fromUtf8(MeasureEntryCaption(entry, language_));
     const QString caption = unit.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, unit);
     box->setAccessibleName(caption);
     form.addRow(caption, box);
@@ -286,7 +282,7 @@ void MeasurementWindow::measure()
             read = *sweep;
         return result;
     };
-    auto outcome = EvaluateEntries(entries, pressContext_, decimalSeparator_, ProgramLanguage(), reader);
+    auto outcome = EvaluateEntries(entries, pressContext_, decimalSeparator_, language_, reader);
     if (const auto* problem = std::get_if<MeasureProblem>(&outcome)) {
         showStatus(QString::fromStdString(problem->text), true);
         return;
@@ -319,7 +315,7 @@ QStringList MeasurementWindow::measurementLines() const
 {
     QStringList lines;
     if (measurement_) {
-        for (const std::string& line : MeasurementLines(*measurement_, pressContext_.bandOption, decimalSeparator_, ProgramLanguage()))
+        for (const std::string& line : MeasurementLines(*measurement_, pressContext_.bandOption, decimalSeparator_, language_))
             lines.push_back(QString::fromStdString(line));
     }
     return lines;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "events/measurement_entries.h"
+#include "model/language.h"
 #include "ui/measurement_plot.h"
 
 #include <QtCore/QDir>
@@ -38,7 +39,7 @@ enum class MeasurePage { Tank, Coil, Lcr, Sweep };
 class MeasurementWindow : public QWidget {
     Q_OBJECT
 public:
-    MeasurementWindow(std::string decimalSeparator, QWidget* parent);
+    MeasurementWindow(Language language, std::string decimalSeparator, QWidget* parent);
 
     // A press of "Megoldás": the design's values into their entries, and the
     // measurement, when there is one, taken again with them.
@@ -90,6 +91,7 @@ private:
     void showMeasurement();
     void updatePicture();
 
+    Language language_;
     std::string decimalSeparator_;
     std::optional<SolveReport> press_;
     bool opened_ = false;  // shown from an opened design, no press since

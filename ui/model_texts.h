@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts that the Qt-free form model, band table and measurement entries
-// hold in Hungarian (the coil mode's captions, the band options, the band
-// picture's lines, the measurement window's entries), translated where the
-// window shows them.
+// The texts that the Qt-free form model and band table hold in Hungarian
+// (the coil mode's captions, the band options, the band picture's lines),
+// translated where the window shows them.
 #pragma once
 
 #include <QtCore/QString>

@@ -3,7 +3,7 @@
 
 #include "model/bands.h"
 #include "numtext/number_text.h"
-#include "ui/language.h"
+#include "ui/detail/plot_style.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -63,22 +63,7 @@ const char* const CapacitorsWritten = QT_TRANSLATE_NOOP("velunka::PartsWindow",
     "megnyomására számol vele.");
 
 const QColor BandShade(200, 220, 255);
-const QColor NominalColour(0, 0, 0xC0);    // the dark blue of the results
-const QColor ToleranceColour(0xC0, 0, 0xC0);  // the design's edges' purple
 const QColor WorstColour(0xC0, 0, 0);          // the long coil's dark red
-
-QFont plotFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QString qtext(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A number typed into one of the settings: a decimal comma or point, which
 // FromRegionalText reads whatever the separator.
@@ -138,28 +123,23 @@ Frame frameFor(QSizeF size, const ToleranceSpread& spread)
     return {area, RoundAxis(spread.nominal.front().cf, spread.nominal.back().cf), RoundAxis(low, high)};
 }
 
-double stepOf(const Axis& axis)
-{
-    return axis.ticks.size() > 1 ? axis.ticks[1] - axis.ticks[0] : 1;
-}
-
 void paintAxes(QPainter& painter, const Frame& frame, std::string_view sep)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(plotFont(12));
+    painter.setFont(detail::PlotFont(12));
     painter.drawRect(frame.area);
     const QFontMetricsF metrics(painter.font());
     for (const double tick : frame.x.ticks) {
         const double x = frame.px(tick);
         painter.drawLine(QPointF(x, frame.area.bottom()), QPointF(x, frame.area.bottom() + 5));
-        const QString label = QString::fromStdString(TickLabel(tick, stepOf(frame.x), sep));
+        const QString label = QString::fromStdString(TickLabel(tick, AxisStep(frame.x), sep));
         painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, frame.area.bottom() + 18), label);
     }
     for (const double tick : frame.y.ticks) {
         const double y = frame.py(tick);
         painter.drawLine(QPointF(frame.area.left() - 5, y), QPointF(frame.area.left(), y));
-        const QString label = QString::fromStdString(TickLabel(tick, stepOf(frame.y), sep));
+        const QString label = QString::fromStdString(TickLabel(tick, AxisStep(frame.y), sep));
         painter.drawText(QPointF(frame.area.left() - 8 - metrics.horizontalAdvance(label), y + 4), label);
     }
     const QString xTitle = QStringLiteral("cf (pF)");
@@ -188,12 +168,12 @@ void paintCurve(QPainter& painter, const Frame& frame, const std::vector<CurvePo
 void paintLegend(QPainter& painter, const Frame& frame)
 {
     painter.save();
-    painter.setFont(plotFont(11));
+    painter.setFont(detail::PlotFont(11));
     const double x = frame.area.right() - 200;
     const double y = frame.area.top() + 28;
     const std::pair<QPen, QString> rows[] = {
-        {QPen(NominalColour, 2), PartsWindow::tr("névleges értékek")},
-        {QPen(ToleranceColour, 1, Qt::DashLine), PartsWindow::tr("mindkettő alsó, ill. felső határán")},
+        {QPen(detail::ResultColour, 2), PartsWindow::tr("névleges értékek")},
+        {QPen(detail::EdgeColour, 1, Qt::DashLine), PartsWindow::tr("mindkettő alsó, ill. felső határán")},
         {QPen(WorstColour, 2, Qt::DotLine), PartsWindow::tr("a legszűkebb tartalékú határok")},
     };
     painter.setPen(Qt::black);
@@ -216,7 +196,7 @@ void PaintToleranceSpread(QPainter& painter, QSizeF size, const std::optional<To
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     if (!spread || spread->nominal.size() < 2) {
         painter.setPen(Qt::black);
-        painter.setFont(plotFont(14));
+        painter.setFont(detail::PlotFont(14));
         painter.drawText(QRectF(QPointF(0, 0), size).adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                          emptyText);
     } else {
@@ -225,11 +205,11 @@ void PaintToleranceSpread(QPainter& painter, QSizeF size, const std::optional<To
                                 QPointF(frame.area.right(), frame.py(spread->band.low))),
                          BandShade);
         paintAxes(painter, frame, decimalSeparator);
-        const QPen tolerancePen(ToleranceColour, 1, Qt::DashLine);
+        const QPen tolerancePen(detail::EdgeColour, 1, Qt::DashLine);
         paintCurve(painter, frame, spread->low, tolerancePen);
         paintCurve(painter, frame, spread->high, tolerancePen);
         paintCurve(painter, frame, spread->worst, QPen(WorstColour, 2, Qt::DotLine));
-        paintCurve(painter, frame, spread->nominal, QPen(NominalColour, 2));
+        paintCurve(painter, frame, spread->nominal, QPen(detail::ResultColour, 2));
         paintLegend(painter, frame);
     }
     painter.restore();
@@ -262,8 +242,8 @@ private:
     QString emptyText_;
 };
 
-PartsWindow::PartsWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent, Qt::Window), decimalSeparator_(std::move(decimalSeparator))
+PartsWindow::PartsWindow(Language language, std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language), decimalSeparator_(std::move(decimalSeparator))
 {
     setWindowTitle(tr("Javasolt alkatrészek"));
     auto* layout = new QVBoxLayout(this);
@@ -281,7 +261,7 @@ QWidget* PartsWindow::buildCapacitorPart()
     auto* settings = new QFormLayout;
     series_ = new QComboBox;
     for (const PartSeries series : SeriesChoices)
-        series_->addItem(qtext(SeriesName(series, ProgramLanguage())));
+        series_->addItem(QString::fromUtf8(SeriesName(series, language_)));
     tolerance_ = new QComboBox;
     for (const double tolerance : ToleranceChoices)
         tolerance_->addItem(QString::fromStdString(ToleranceText(tolerance, decimalSeparator_)));
@@ -488,7 +468,7 @@ void PartsWindow::showCapacitors()
     if (capacitors_) {
         for (std::size_t row = 0; row < capacitors_->best.size() && row < 3; ++row)
             fillRow(capacitorTable_, static_cast<int>(row),
-                    CapacitorRow(capacitors_->best[row], decimalSeparator_, ProgramLanguage()));
+                    CapacitorRow(capacitors_->best[row], decimalSeparator_, language_));
         if (!capacitors_->best.empty())
             capacitorTable_->selectRow(chosenCapacitors_);
     }
@@ -503,7 +483,7 @@ void PartsWindow::showCoils()
     if (coils_) {
         for (std::size_t row = 0; row < coils_->best.size() && row < 3; ++row)
             fillRow(coilTable_, static_cast<int>(row),
-                    CoilRow(coils_->best[row], decimalSeparator_, ProgramLanguage()));
+                    CoilRow(coils_->best[row], decimalSeparator_, language_));
         if (!coils_->best.empty())
             coilTable_->selectRow(chosenCoil_);
     }
@@ -560,7 +540,7 @@ QString PartsWindow::capacitorNote() const
             note += tr("Ezekkel a beállításokkal nincs javaslat.");
         else
             note += QString::fromStdString(
-                CapacitorObstacleText(*capacitors_, decimalSeparator_, ProgramLanguage()));
+                CapacitorObstacleText(*capacitors_, decimalSeparator_, language_));
     }
     return note.trimmed();
 }
@@ -570,7 +550,7 @@ QString PartsWindow::coilNote() const
     if (!coilSearch_ || !coils_)
         return tr(NoCoil);
     const QString constraint = QString::fromStdString(
-        CoilConstraintText(*coils_, *coilSearch_, decimalSeparator_, ProgramLanguage()));
+        CoilConstraintText(*coils_, *coilSearch_, decimalSeparator_, language_));
     return constraint.isEmpty() ? tr(WireNote) : constraint + QLatin1Char('\n') + tr(WireNote);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "events/parts_proposals.h"
+#include "model/language.h"
 #include "solve/solve.h"
 
 #include <QtWidgets/QWidget>
@@ -37,7 +38,7 @@ class ToleranceSpreadView;
 class PartsWindow : public QWidget {
     Q_OBJECT
 public:
-    PartsWindow(std::string decimalSeparator, QWidget* parent);
+    PartsWindow(Language language, std::string decimalSeparator, QWidget* parent);
 
     // The press the window searches for; nothing after "Törlés", the mode
     // switch or an opened design. The press-bound settings (trimmer,
@@ -88,6 +89,7 @@ private:
     void showCoils();
     void showSpread();
 
+    Language language_;
     std::string decimalSeparator_;
     std::optional<SolveReport> press_;
     std::optional<MeasuredTank> measured_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tuning_curve_window.h"
 
+#include "ui/detail/plot_style.h"
+
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -10,28 +12,13 @@ namespace velunka {
 namespace {
 
 const QColor BandShade(200, 220, 255);
-const QColor CurveColour(0, 0, 0xC0);   // the dark blue of the results
-const QColor EdgeColour(0xC0, 0, 0xC0);  // the design's edges
 constexpr double TickLength = 5;
 constexpr int LabelPixels = 12;
 constexpr int EmptySentencePixels = 14;
 
-QFont plotFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QRectF toQt(const PlotRect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};
-}
-
-QString toQt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 constexpr int WrappedFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
@@ -41,8 +28,8 @@ MeasureText measureOn(const QPainter& painter)
 {
     return [metrics = QFontMetricsF(painter.font(), painter.device())](std::string_view text, double wrapWidth) {
         if (wrapWidth <= 0)
-            return TextSize{metrics.horizontalAdvance(toQt(text)), metrics.height()};
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), WrappedFlags, toQt(text));
+            return TextSize{metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height()};
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), WrappedFlags, QString::fromUtf8(text));
         return TextSize{bounds.width(), bounds.height()};
     };
 }
@@ -56,7 +43,7 @@ void paintBand(QPainter& painter, const CurveLayout& layout)
 void paintEdges(QPainter& painter, const CurveLayout& layout)
 {
     painter.save();
-    painter.setPen(QPen(EdgeColour, 1, Qt::DashLine));
+    painter.setPen(QPen(detail::EdgeColour, 1, Qt::DashLine));
     for (const double y : layout.edgeLines)
         painter.drawLine(QPointF(layout.area.left, y), QPointF(layout.area.right(), y));
     painter.restore();
@@ -81,11 +68,11 @@ void paintCurve(QPainter& painter, const CurveLayout& layout)
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (layout.line.size() == 1) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(CurveColour);
+        painter.setBrush(detail::ResultColour);
         const PlotPoint point = layout.line.front();
         painter.drawEllipse(QPointF(point.x, point.y), PointRadius, PointRadius);
     } else {
-        painter.setPen(QPen(CurveColour, CurvePenWidth));
+        painter.setPen(QPen(detail::ResultColour, CurvePenWidth));
         QPainterPath path;
         path.moveTo(layout.line.front().x, layout.line.front().y);
         for (const PlotPoint& point : layout.line)
@@ -97,7 +84,7 @@ void paintCurve(QPainter& painter, const CurveLayout& layout)
 
 QColor colourOf(LabelRole role)
 {
-    return role == LabelRole::F1 || role == LabelRole::F2 ? EdgeColour : QColor(Qt::black);
+    return role == LabelRole::F1 || role == LabelRole::F2 ? detail::EdgeColour : QColor(Qt::black);
 }
 
 void paintLabels(QPainter& painter, const CurveLayout& layout)
@@ -109,9 +96,9 @@ void paintLabels(QPainter& painter, const CurveLayout& layout)
         if (label.wrapWidth > 0) {
             // The width it was measured in, so that it breaks as measured.
             const QRectF wrapped(rect.center().x() - label.wrapWidth / 2, rect.top(), label.wrapWidth, rect.height());
-            painter.drawText(wrapped, WrappedFlags, toQt(label.text));
+            painter.drawText(wrapped, WrappedFlags, QString::fromStdString(label.text));
         } else {
-            painter.drawText(rect, Qt::AlignCenter, toQt(label.text));
+            painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(label.text));
         }
     }
     painter.restore();
@@ -124,8 +111,8 @@ CurveLayout paintEmpty(QPainter& painter, QSizeF size, const TuningCurve& curve,
     const std::string sentence = CurveSentence(curve, language, separator);
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(plotFont(EmptySentencePixels));
-    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, toQt(sentence));
+    painter.setFont(detail::PlotFont(EmptySentencePixels));
+    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(sentence));
     painter.restore();
     CurveLayout layout;
     layout.labels.push_back({LabelRole::Sentence, sentence, {place.left(), place.top(), place.width(), place.height()},
@@ -144,7 +131,7 @@ CurveLayout PaintTuningCurve(QPainter& painter, QSizeF size, const TuningCurve& 
     if (curve.points.empty()) {
         layout = paintEmpty(painter, size, curve, language, decimalSeparator);
     } else {
-        painter.setFont(plotFont(LabelPixels));
+        painter.setFont(detail::PlotFont(LabelPixels));
         layout = LayOutTuningCurve(curve, size.width(), size.height(), language, decimalSeparator, measureOn(painter));
         paintBand(painter, layout);
         paintEdges(painter, layout);
