@@ -352,15 +352,8 @@ PartsWindow& Player::partsWindow()
 
 void Player::setParts(const Step& step)
 {
-    const std::pair<const char*, PartSeries> series[] = {
-        {"pF", PartSeries::WholePf}, {"E6", PartSeries::E6}, {"E12", PartSeries::E12}, {"E24", PartSeries::E24}};
-    PartSeries chosen = PartSeries::E12;
-    for (const auto& [name, value] : series) {
-        if (step.argument == QLatin1String(name))
-            chosen = value;
-    }
     const std::vector<double>& n = step.numbers;
-    partsWindow().setCapacitorSettings(chosen, n[0], static_cast<int>(n[1]), n[2], n[3],
+    partsWindow().setCapacitorSettings(*PartSeriesNamed(step.argument), n[0], static_cast<int>(n[1]), n[2], n[3],
                                        n.size() > 4 ? std::optional<double>(n[4]) : std::nullopt);
 }
 
@@ -407,17 +400,6 @@ const MeasureCommand MeasureCommands[] = {
     {"lcr", MeasureWay::Lcr, {MeasureEntry::LRead, MeasureEntry::FTest}},
 };
 
-struct SweepTarget {
-    const char* name;
-    MeasureWay way;
-};
-constexpr SweepTarget SweepTargets[] = {
-    {"coil", MeasureWay::SweepCoil},
-    {"tank-start", MeasureWay::SweepTankStart},
-    {"tank-end", MeasureWay::SweepTankEnd},
-    {"loop", MeasureWay::SweepLoop},
-};
-
 // As a user takes a measurement: opens the window (Ctrl+M), chooses the
 // way, types each value with the window's decimal separator into its entry
 // (the coil's second pair emptied when not given), presses "Számítás". A
@@ -432,10 +414,7 @@ void Player::measure(const Step& step)
         type(measurement->entry(entry), text.replace(QLatin1Char('.'), separator));
     };
     if (step.argument == QLatin1String("sweep")) {
-        for (const SweepTarget& target : SweepTargets) {
-            if (step.values[1] == QLatin1String(target.name))
-                measurement->setWay(target.way);
-        }
+        measurement->setWay(*SweepTargetNamed(step.values[1]));
         type(measurement->sweepFileBox(), step.values[0]);
     } else {
         for (const MeasureCommand& command : MeasureCommands) {
@@ -466,34 +445,39 @@ void Player::correct()
     printLine(QStringLiteral("correction\t%1").arg(measurement->status().replace(u'\n', u' ')));
 }
 
-// The measurement window's picture, at the screen's pixel density.
-std::optional<QString> Player::measurePlot(const QString& file)
+// A picture painted at the screen's pixel density and saved as PNG.
+std::optional<QString> Player::savePicture(const QString& file, QSize size,
+                                           const std::function<void(QPainter&)>& paint) const
 {
     const qreal ratio = window_.devicePixelRatioF();
-    QImage image(MeasurementPlotSize * ratio, QImage::Format_RGB32);
+    QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    const MeasurementWindow* measurement = window_.measurementWindow();
-    PaintMeasurementPicture(painter, MeasurementPlotSize, measurement ? measurement->picture() : MeasurementPicture{},
-                            window_.language(), window_.decimalSeparator());
+    paint(painter);
     painter.end();
     if (!image.save(file, "PNG"))
         return QStringLiteral("cannot write the plot \"%1\"").arg(file);
     return std::nullopt;
 }
 
-// The tuning curve window's picture, at the screen's pixel density.
+// The measurement window's picture.
+std::optional<QString> Player::measurePlot(const QString& file)
+{
+    const MeasurementWindow* measurement = window_.measurementWindow();
+    return savePicture(file, MeasurementPlotSize, [&](QPainter& painter) {
+        PaintMeasurementPicture(painter, MeasurementPlotSize,
+                                measurement ? measurement->picture() : MeasurementPicture{}, window_.language(),
+                                window_.decimalSeparator());
+    });
+}
+
+// The tuning curve window's picture.
 std::optional<QString> Player::plot(const QString& file)
 {
-    const qreal ratio = window_.devicePixelRatioF();
-    QImage image(TuningCurveSize * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    PaintTuningCurve(painter, TuningCurveSize, window_.tuningCurve(), window_.language(), window_.decimalSeparator());
-    painter.end();
-    if (!image.save(file, "PNG"))
-        return QStringLiteral("cannot write the plot \"%1\"").arg(file);
-    return std::nullopt;
+    return savePicture(file, TuningCurveSize, [&](QPainter& painter) {
+        PaintTuningCurve(painter, TuningCurveSize, window_.tuningCurve(), window_.language(),
+                         window_.decimalSeparator());
+    });
 }
 
 // The tuning curve window's picture in words: its number of points, the

@@ -7,12 +7,14 @@
 #include "tests/scenario/scenario_script.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QSize>
 #include <QtCore/QTimer>
 
 #include <functional>
 #include <optional>
 
 class QLineEdit;
+class QPainter;
 class QWidget;
 
 namespace velunka {
@@ -56,6 +58,8 @@ private:
     void measure(const Step& step);
     void correct();
     std::optional<QString> measurePlot(const QString& file);
+    std::optional<QString> savePicture(const QString& file, QSize size,
+                                       const std::function<void(QPainter&)>& paint) const;
 
     Form1& window_;
     QTimer messageBoxWatch_;  // runs while an input event is handled

@@ -116,8 +116,7 @@ Parsed parseParts(const QString& argument)
     QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() < 5 || words.size() > 6)
         return usage;
-    const QStringList series{QStringLiteral("pF"), QStringLiteral("E6"), QStringLiteral("E12"), QStringLiteral("E24")};
-    if (!series.contains(words.front()))
+    if (!PartSeriesNamed(words.front()))
         return QStringLiteral("unknown series %1 (pF, E6, E12 or E24)").arg(quoted(words.front()));
     Step step;
     step.action = Action::Parts;
@@ -166,19 +165,18 @@ Parsed parseWriteBack(const QString& argument)
 }
 
 // The ways of `measure`: how many values each takes after its name.
-struct MeasureWay {
+struct MeasureCommand {
     const char* name;
     qsizetype fewest;
     qsizetype most;
     const char* usage;
 };
-constexpr MeasureWay MeasureWays[] = {
+constexpr MeasureCommand MeasureCommands[] = {
     {"tank", 4, 4, "measure tank FA FB CA CB"},
     {"coil", 2, 4, "measure coil C1 F1 [C2 F2]"},
     {"lcr", 2, 2, "measure lcr L FKHZ"},
     {"sweep", 2, 2, "measure sweep FILE coil|tank-start|tank-end|loop"},
 };
-constexpr const char* SweepTargets[] = {"coil", "tank-start", "tank-end", "loop"};
 
 // "measure WAY VALUE...": the values go into the window's entries as they
 // are, so that the window, not the script, judges them.
@@ -186,14 +184,13 @@ Parsed parseMeasure(const QString& argument)
 {
     QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString way = words.isEmpty() ? QString() : words.takeFirst();
-    for (const MeasureWay& known : MeasureWays) {
+    for (const MeasureCommand& known : MeasureCommands) {
         if (way != QLatin1String(known.name))
             continue;
         const bool pairs = way == QLatin1String("coil") && words.size() % 2 != 0;
         if (words.size() < known.fewest || words.size() > known.most || pairs)
             return QStringLiteral("usage: %1").arg(QLatin1String(known.usage));
-        if (way == QLatin1String("sweep")
-            && std::ranges::none_of(SweepTargets, [&](const char* target) { return words[1] == QLatin1String(target); }))
+        if (way == QLatin1String("sweep") && !SweepTargetNamed(words[1]))
             return QStringLiteral("usage: %1").arg(QLatin1String(known.usage));
         Step step;
         step.action = Action::Measure;
@@ -285,6 +282,30 @@ bool isSkipped(const QString& line)
 }
 
 }  // namespace
+
+std::optional<PartSeries> PartSeriesNamed(const QString& name)
+{
+    const std::pair<const char*, PartSeries> series[] = {
+        {"pF", PartSeries::WholePf}, {"E6", PartSeries::E6}, {"E12", PartSeries::E12}, {"E24", PartSeries::E24}};
+    for (const auto& [seriesName, value] : series) {
+        if (name == QLatin1String(seriesName))
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<MeasureWay> SweepTargetNamed(const QString& name)
+{
+    const std::pair<const char*, MeasureWay> targets[] = {{"coil", MeasureWay::SweepCoil},
+                                                          {"tank-start", MeasureWay::SweepTankStart},
+                                                          {"tank-end", MeasureWay::SweepTankEnd},
+                                                          {"loop", MeasureWay::SweepLoop}};
+    for (const auto& [targetName, way] : targets) {
+        if (name == QLatin1String(targetName))
+            return way;
+    }
+    return std::nullopt;
+}
 
 Script parseScript(const QByteArray& scenario, const ControlKindOf& kindOf)
 {

@@ -4,6 +4,9 @@
 // stops it before its first step.
 #pragma once
 
+#include "measure/measure.h"
+#include "physics/capacitor_search.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -58,5 +61,11 @@ struct Script {
 
 // Reads a whole scenario, UTF-8 encoded; the first bad line ends the reading.
 [[nodiscard]] Script parseScript(const QByteArray& scenario, const ControlKindOf& kindOf);
+
+// The series that `parts` names (pF, E6, E12, E24), and what `measure
+// sweep` says was swept (coil, tank-start, tank-end, loop); nothing for an
+// unknown name.
+std::optional<PartSeries> PartSeriesNamed(const QString& name);
+std::optional<MeasureWay> SweepTargetNamed(const QString& name);
 
 }  // namespace velunka::scenario
