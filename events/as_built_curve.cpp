@@ -20,15 +20,10 @@ std::vector<CurvePoint> SweepTank(const TankCircuit& tank)
     return points;
 }
 
-TuningCurve BuiltTuningCurve(const SolveReport& report)
+TuningCurve TuningCurveOf(const SolveReport& report, const TankCircuit& tank)
 {
     TuningCurve curve;
-    const std::optional<TankCircuit> tank = BuiltTank(report);
-    if (!tank) {
-        curve.emptyReason = NoCurve::NothingBuilt;
-        return curve;
-    }
-    curve.points = SweepTank(*tank);
+    curve.points = SweepTank(tank);
     if (curve.points.empty())
         curve.emptyReason = NoCurve::NoCapacitance;
     if (const std::optional<BandDesignReport>& design = report.bandSpread.design) {
@@ -38,6 +33,17 @@ TuningCurve BuiltTuningCurve(const SolveReport& report)
         curve.bandName = band.name;
     }
     return curve;
+}
+
+TuningCurve BuiltTuningCurve(const SolveReport& report)
+{
+    const std::optional<TankCircuit> tank = BuiltTank(report);
+    if (!tank) {
+        TuningCurve curve;
+        curve.emptyReason = NoCurve::NothingBuilt;
+        return curve;
+    }
+    return TuningCurveOf(report, *tank);
 }
 
 }  // namespace velunka

@@ -26,5 +26,7 @@ std::vector<CurvePoint> SweepTank(const TankCircuit& tank);
 // No points, and the reason, when the press has neither or the network has
 // no capacitance to resonate with.
 TuningCurve BuiltTuningCurve(const SolveReport& report);
+// The same for a given tank: the press's band and edges, the tank's points.
+TuningCurve TuningCurveOf(const SolveReport& report, const TankCircuit& tank);
 
 }  // namespace velunka

@@ -2,12 +2,15 @@
 #include "events/measurement_curve.h"
 
 #include "events/as_built_curve.h"
+#include "numtext/number_text.h"
 #include "physics/tank.h"
+
+#include <utility>
 
 namespace velunka {
 
 MeasuredCurve MeasuredTuningCurve(const SolveReport& report, const Measurement& measurement,
-                                  std::optional<CurvePoint> atStart, std::optional<CurvePoint> atEnd)
+                                  const MeasureEntries& entries, std::string_view decimalSeparator)
 {
     MeasuredCurve measured;
     std::optional<TankCircuit> tank = BuiltTank(report);
@@ -18,13 +21,13 @@ MeasuredCurve MeasuredTuningCurve(const SolveReport& report, const Measurement& 
     tank->inductance = *measurement.inductance;
     if (measurement.strayCapacitance)
         tank->extraCapacitance = *measurement.strayCapacitance;
-    // The built tank's curve for its band and edges, its points anew.
-    measured.curve = BuiltTuningCurve(report);
-    measured.curve.points = SweepTank(*tank);
-    measured.curve.emptyReason = measured.curve.points.empty() ? NoCurve::NoCapacitance : NoCurve::None;
-    for (const std::optional<CurvePoint>& mark : {atStart, atEnd}) {
-        if (mark)
-            measured.marks.push_back(*mark);
+    measured.curve = TuningCurveOf(report, *tank);
+    if (measurement.way != MeasureWay::Tank)
+        return measured;
+    const CfRange cf = report.network.cf;
+    for (const auto& [entry, cfValue] : {std::pair{MeasureEntry::FA, cf.start}, {MeasureEntry::FB, cf.end}}) {
+        if (const std::optional<double> f = FromRegionalText(entries.text(entry), decimalSeparator))
+            measured.marks.push_back(CurvePoint{cfValue, *f});
     }
     return measured;
 }

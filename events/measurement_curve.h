@@ -4,11 +4,13 @@
 // capacitance, and the measured resonances marked at cf's ends.
 #pragma once
 
+#include "events/measurement_entries.h"
 #include "events/tuning_curve.h"
 #include "measure/measure.h"
 #include "solve/solve.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace velunka {
@@ -19,10 +21,10 @@ struct MeasuredCurve {
 };
 
 // The tank of the press (BuiltTank) with L_eff and, where measured, C_stray
-// across the network; the tank way's f_a and f_b marked at cf start and cf
-// end. No points, and the reason, without a press that built a tank or
-// without an inductance.
+// across the network; for the tank way, f_a and f_b as entered marked at cf
+// start and cf end. No points, and the reason, without a press that built a
+// tank or without an inductance.
 MeasuredCurve MeasuredTuningCurve(const SolveReport& report, const Measurement& measurement,
-                                  std::optional<CurvePoint> atStart, std::optional<CurvePoint> atEnd);
+                                  const MeasureEntries& entries, std::string_view decimalSeparator);
 
 }  // namespace velunka

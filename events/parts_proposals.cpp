@@ -51,6 +51,14 @@ std::string pointText(double value)
 
 }  // namespace
 
+std::optional<MeasuredTank> MeasuredTankOf(const Measurement& measurement)
+{
+    if (!measurement.inductance || !measurement.strayCapacitance || measurement.strayDisagrees
+        || measurement.poorFit)
+        return std::nullopt;
+    return MeasuredTank{*measurement.inductance, *measurement.strayCapacitance};
+}
+
 std::optional<PartsDesign> PartsDesignOf(const SolveReport& report)
 {
     const std::optional<BandDesignReport>& design = report.bandSpread.design;

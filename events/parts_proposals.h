@@ -6,6 +6,7 @@
 #pragma once
 
 #include "events/tuning_curve.h"
+#include "measure/measure.h"
 #include "model/form_model.h"
 #include "model/language.h"
 #include "physics/capacitor_search.h"
@@ -27,6 +28,9 @@ struct MeasuredTank {
     double inductance = 0;  // µH
     double stray = 0;       // pF
 };
+// What the capacitor search starts from after a measurement: one that found
+// the inductance and the stray capacitance, and agrees with the values.
+std::optional<MeasuredTank> MeasuredTankOf(const Measurement& measurement);
 
 // The band-spread design of a press, which the capacitor search starts from.
 struct PartsDesign {

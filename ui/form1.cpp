@@ -302,15 +302,11 @@ QStringList Form1::measurementLines() const
     return measurementWindow_ ? measurementWindow_->measurementLines() : QStringList();
 }
 
-// A measurement that found the inductance and the stray capacitance, and
-// agrees with the values, is where the parts window's capacitor search
-// starts from.
 void Form1::takeMeasuredTank()
 {
     const std::optional<Measurement>& measurement = measurementWindow_->measurement();
-    if (measurement && measurement->inductance && measurement->strayCapacitance && !measurement->strayDisagrees
-        && !measurement->poorFit)
-        setMeasuredTank(MeasuredTank{*measurement->inductance, *measurement->strayCapacitance});
+    if (const std::optional<MeasuredTank> tank = measurement ? MeasuredTankOf(*measurement) : std::nullopt)
+        setMeasuredTank(*tank);
 }
 
 // The coil first, switching CoilMode as a click on Label1 does, so that

@@ -344,19 +344,8 @@ void MeasurementWindow::updatePicture()
         }
     } else {
         picture_.kind = MeasurementPicture::Kind::Curve;
-        std::optional<CurvePoint> atStart;
-        std::optional<CurvePoint> atEnd;
-        if (measurement_->way == MeasureWay::Tank) {
-            const auto value = [this](MeasureEntry e) {
-                return FromRegionalText(entry(e)->text().toStdString(), decimalSeparator_);
-            };
-            if (const std::optional<double> fA = value(MeasureEntry::FA))
-                atStart = CurvePoint{pressContext_.cf.start, *fA};
-            if (const std::optional<double> fB = value(MeasureEntry::FB))
-                atEnd = CurvePoint{pressContext_.cf.end, *fB};
-        }
         if (press_) {
-            picture_.curve = MeasuredTuningCurve(*press_, *measurement_, atStart, atEnd);
+            picture_.curve = MeasuredTuningCurve(*press_, *measurement_, enteredEntries(), decimalSeparator_);
         } else {
             // A kept measurement waits for the next press to be drawn.
             picture_.curve.curve.emptyReason = opened_ ? NoCurve::DesignOpened : NoCurve::NoPressYet;
