@@ -18,6 +18,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace velunka {
@@ -27,20 +28,24 @@ namespace {
 constexpr int LeftColumnWidth = 320;
 
 // The pages of the ways, in the order of the choice, and their entries
-// (the captions in Hungarian, translated where shown).
+// (the captions in Hungarian, translated where shown). The sweep's page
+// has no way of its own: what was swept, chosen on it, says which.
 struct PageRow {
     MeasurePage page;
+    std::optional<MeasureWay> way;
     const char* caption;
     std::initializer_list<MeasureEntry> entries;
 };
 const PageRow PageRows[] = {
-    {MeasurePage::Tank, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "A rezgőkör rezonanciája"),
+    {MeasurePage::Tank, MeasureWay::Tank, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "A rezgőkör rezonanciája"),
      {MeasureEntry::FA, MeasureEntry::FB}},
-    {MeasurePage::Coil, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "A tekercs ismert kondenzátorral"),
+    {MeasurePage::Coil, MeasureWay::Coil,
+     QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "A tekercs ismert kondenzátorral"),
      {MeasureEntry::C1, MeasureEntry::F1, MeasureEntry::C2, MeasureEntry::F2}},
-    {MeasurePage::Lcr, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "LCR-mérő"),
+    {MeasurePage::Lcr, MeasureWay::Lcr, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "LCR-mérő"),
      {MeasureEntry::LRead, MeasureEntry::FTest}},
-    {MeasurePage::Sweep, QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "Hálózatanalizátor (Touchstone-fájl)"), {}},
+    {MeasurePage::Sweep, std::nullopt,
+     QT_TRANSLATE_NOOP("velunka::MeasurementWindow", "Hálózatanalizátor (Touchstone-fájl)"), {}},
 };
 
 // What a sweep measured, in the order of its choice.
@@ -65,12 +70,8 @@ const char* const NoMeasurement = QT_TRANSLATE_NOOP("velunka::MeasurementWindow"
 
 MeasurePage pageOf(MeasureWay way)
 {
-    switch (way) {
-    case MeasureWay::Tank: return MeasurePage::Tank;
-    case MeasureWay::Coil: return MeasurePage::Coil;
-    case MeasureWay::Lcr: return MeasurePage::Lcr;
-    default: return MeasurePage::Sweep;
-    }
+    const auto row = std::ranges::find(PageRows, std::optional(way), &PageRow::way);
+    return row == std::end(PageRows) ? MeasurePage::Sweep : row->page;
 }
 
 // The picture, painted as the function paints it for an image.
@@ -129,7 +130,7 @@ QWidget* MeasurementWindow::buildEntries()
     pages_ = new QStackedWidget(column);
     for (const PageRow& row : PageRows) {
         wayBox_->addItem(tr(row.caption));
-        pages_->addWidget(buildWayPage(row.page));
+        pages_->addWidget(buildWayPage(row.page, row.entries));
     }
     connect(wayBox_, &QComboBox::currentIndexChanged, pages_, &QStackedWidget::setCurrentIndex);
     layout->addWidget(wayBox_);
@@ -168,18 +169,14 @@ QWidget* MeasurementWindow::buildEntries()
     return column;
 }
 
-QWidget* MeasurementWindow::buildWayPage(MeasurePage page)
+QWidget* MeasurementWindow::buildWayPage(MeasurePage page, std::initializer_list<MeasureEntry> entries)
 {
     auto* widget = new QWidget(this);
     auto* form = new QFormLayout(widget);
     form->setContentsMargins(6, 2, 6, 2);
     form->setVerticalSpacing(2);
-    for (const PageRow& row : PageRows) {
-        if (row.page != page)
-            continue;
-        for (const MeasureEntry entry : row.entries)
-            addEntry(*form, entry);
-    }
+    for (const MeasureEntry entry : entries)
+        addEntry(*form, entry);
     if (page == MeasurePage::Sweep) {
         auto* fileRow = new QHBoxLayout;
         sweepFile_ = new QLineEdit(widget);
@@ -198,7 +195,7 @@ QWidget* MeasurementWindow::buildWayPage(MeasurePage page)
     return widget;
 }
 
-QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
+void MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
 {
     const MeasureEntryRow& row = RowOf(entry);
     auto* box = new QLineEdit(form.parentWidget());
@@ -208,7 +205,6 @@ QLineEdit* MeasurementWindow::addEntry(QFormLayout& form, MeasureEntry entry)
     box->setAccessibleName(caption);
     form.addRow(caption, box);
     entries_[static_cast<std::size_t>(entry)] = box;
-    return box;
 }
 
 void MeasurementWindow::chooseSweepFile()
@@ -229,14 +225,15 @@ void MeasurementWindow::setWay(MeasureWay way)
     }
 }
 
+MeasureContext MeasurementWindow::pressContext() const
+{
+    return press_ ? MeasureContextOf(*press_) : MeasureContext{};
+}
+
 MeasureWay MeasurementWindow::way() const
 {
-    switch (static_cast<MeasurePage>(wayBox_->currentIndex())) {
-    case MeasurePage::Tank: return MeasureWay::Tank;
-    case MeasurePage::Coil: return MeasureWay::Coil;
-    case MeasurePage::Lcr: return MeasureWay::Lcr;
-    case MeasurePage::Sweep: break;
-    }
+    if (const std::optional<MeasureWay> way = PageRows[static_cast<std::size_t>(wayBox_->currentIndex())].way)
+        return *way;
     return TargetRows[static_cast<std::size_t>(std::max(targetBox_->currentIndex(), 0))].way;
 }
 
@@ -262,9 +259,8 @@ void MeasurementWindow::setPress(const std::optional<SolveReport>& press)
 {
     press_ = press;
     opened_ = false;
-    pressContext_ = press ? MeasureContextOf(*press) : MeasureContext{};
     MeasureEntries entries = enteredEntries();
-    FillFromPress(entries, pressContext_, decimalSeparator_);
+    FillFromPress(entries, pressContext(), decimalSeparator_);
     showEntries(entries);
     if (measurement_)
         measure();
@@ -282,7 +278,7 @@ void MeasurementWindow::measure()
             read = *sweep;
         return result;
     };
-    auto outcome = EvaluateEntries(entries, pressContext_, decimalSeparator_, language_, reader);
+    auto outcome = EvaluateEntries(entries, pressContext(), decimalSeparator_, language_, reader);
     if (const auto* problem = std::get_if<MeasureProblem>(&outcome)) {
         showStatus(QString::fromStdString(problem->text), true);
         return;
@@ -308,14 +304,14 @@ void MeasurementWindow::showStatus(const QString& text, bool problem)
 
 MeasureContext MeasurementWindow::context() const
 {
-    return ContextOfEntries(enteredEntries(), pressContext_, decimalSeparator_);
+    return ContextOfEntries(enteredEntries(), pressContext(), decimalSeparator_);
 }
 
 QStringList MeasurementWindow::measurementLines() const
 {
     QStringList lines;
     if (measurement_) {
-        for (const std::string& line : MeasurementLines(*measurement_, pressContext_.bandOption, decimalSeparator_, language_))
+        for (const std::string& line : MeasurementLines(*measurement_, pressContext().bandOption, decimalSeparator_, language_))
             lines.push_back(QString::fromStdString(line));
     }
     return lines;
@@ -368,7 +364,6 @@ void MeasurementWindow::restore(const std::optional<MeasurementRecord>& record, 
 {
     press_.reset();
     opened_ = true;
-    pressContext_ = {};
     measurement_.reset();
     sweep_.reset();
     std::optional<RestoredMeasurement> restored;

@@ -17,6 +17,7 @@
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -83,8 +84,10 @@ signals:
 
 private:
     QWidget* buildEntries();
-    QWidget* buildWayPage(MeasurePage page);
-    QLineEdit* addEntry(QFormLayout& form, MeasureEntry entry);
+    QWidget* buildWayPage(MeasurePage page, std::initializer_list<MeasureEntry> entries);
+    // The press's context, as the measurement needs it; empty without a press.
+    MeasureContext pressContext() const;
+    void addEntry(QFormLayout& form, MeasureEntry entry);
     void chooseSweepFile();
     void showEntries(const MeasureEntries& entries);
     MeasureEntries enteredEntries() const;
@@ -95,7 +98,6 @@ private:
     std::string decimalSeparator_;
     std::optional<SolveReport> press_;
     bool opened_ = false;  // shown from an opened design, no press since
-    MeasureContext pressContext_;
     std::optional<Measurement> measurement_;
     std::optional<Sweep> sweep_;  // the sweep of the measurement shown
     MeasurementPicture picture_;
