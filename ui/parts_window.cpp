@@ -72,6 +72,16 @@ std::optional<double> typedNumber(const QLineEdit* box)
     return FromRegionalText(box->text().trimmed().toStdString(), ".");
 }
 
+// The row's proposal of a search's best, or none.
+template <typename Result>
+const auto* bestAt(const std::optional<Result>& result, int row)
+{
+    using Proposal = typename decltype(Result::best)::value_type;
+    if (!result || row < 0 || row >= static_cast<int>(result->best.size()))
+        return static_cast<const Proposal*>(nullptr);
+    return &result->best[static_cast<std::size_t>(row)];
+}
+
 QTableWidget* makeTable(const char* const* headers, int columns)
 {
     auto* table = new QTableWidget(3, columns);
@@ -466,7 +476,7 @@ void PartsWindow::showCapacitors()
 {
     capacitorTable_->clearContents();
     if (capacitors_) {
-        for (std::size_t row = 0; row < capacitors_->best.size() && row < 3; ++row)
+        for (std::size_t row = 0; row < capacitors_->best.size(); ++row)
             fillRow(capacitorTable_, static_cast<int>(row),
                     CapacitorRow(capacitors_->best[row], decimalSeparator_, language_));
         if (!capacitors_->best.empty())
@@ -481,7 +491,7 @@ void PartsWindow::showCoils()
 {
     coilTable_->clearContents();
     if (coils_) {
-        for (std::size_t row = 0; row < coils_->best.size() && row < 3; ++row)
+        for (std::size_t row = 0; row < coils_->best.size(); ++row)
             fillRow(coilTable_, static_cast<int>(row),
                     CoilRow(coils_->best[row], decimalSeparator_, language_));
         if (!coils_->best.empty())
@@ -494,15 +504,14 @@ void PartsWindow::showCoils()
 void PartsWindow::showSpread()
 {
     spread_.reset();
-    if (design_ && capacitors_ && chosenCapacitors_ < static_cast<int>(capacitors_->best.size()))
-        spread_ = SpreadOf(capacitors_->best[static_cast<std::size_t>(chosenCapacitors_)], *design_,
-                           capacitorSettings_);
+    if (const CapacitorProposal* chosen = bestAt(capacitors_, chosenCapacitors_); chosen && design_)
+        spread_ = SpreadOf(*chosen, *design_, capacitorSettings_);
     spreadView_->setSpread(spread_, design_ ? tr("Nincs javaslat.") : tr(NoDesign));
 }
 
 void PartsWindow::chooseCapacitors(int row)
 {
-    if (!capacitors_ || row < 0 || row >= static_cast<int>(capacitors_->best.size()))
+    if (!bestAt(capacitors_, row))
         return;
     chosenCapacitors_ = row;
     capacitorTable_->selectRow(row);
@@ -511,7 +520,7 @@ void PartsWindow::chooseCapacitors(int row)
 
 void PartsWindow::chooseCoil(int row)
 {
-    if (!coils_ || row < 0 || row >= static_cast<int>(coils_->best.size()))
+    if (!bestAt(coils_, row))
         return;
     chosenCoil_ = row;
     coilTable_->selectRow(row);
@@ -521,10 +530,10 @@ PartsChoice PartsWindow::choice() const
 {
     PartsChoice chosen;
     chosen.settings = capacitorSettings_;
-    if (capacitors_ && chosenCapacitors_ < static_cast<int>(capacitors_->best.size()))
-        chosen.capacitors = capacitors_->best[static_cast<std::size_t>(chosenCapacitors_)];
-    if (coils_ && chosenCoil_ < static_cast<int>(coils_->best.size()))
-        chosen.coil = coils_->best[static_cast<std::size_t>(chosenCoil_)];
+    if (const CapacitorProposal* capacitors = bestAt(capacitors_, chosenCapacitors_))
+        chosen.capacitors = *capacitors;
+    if (const CoilProposal* coil = bestAt(coils_, chosenCoil_))
+        chosen.coil = *coil;
     return chosen;
 }
 

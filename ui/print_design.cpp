@@ -18,6 +18,7 @@
 #include <QtGui/QTextLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace velunka {
 
@@ -34,9 +35,12 @@ constexpr double BelowGap = 2;      // mm above the lines below the columns
 constexpr double CurveGap = 3;      // mm above the curve
 constexpr double SectionGap = 4;    // mm above each block of lines
 
-// The coil's boxes and the capacitors', each in the window's order.
-constexpr TextBox CoilBoxes[] = {Text1(0), Text1(1), Text1(2), Text1(3), Text1(5), Text1(4)};
-constexpr TextBox CapacitorBoxes[] = {Text1(6), Text1(7), Text1(8), Text1(9), Text1(10)};
+// The coil's boxes and the capacitors', each in the window's order: the
+// first rows of the window's table of boxes.
+constexpr std::span CoilRows = std::span(detail::BoxCaptions).first(6);
+constexpr std::span CapacitorRows = std::span(detail::BoxCaptions).subspan(6, 5);
+static_assert(CoilRows.front().box == Text1(0) && CapacitorRows.front().box == Text1(6)
+              && CapacitorRows.back().box == Text1(10));
 
 QFont pageFont(double points, bool bold = false)
 {
@@ -177,10 +181,9 @@ std::string boxText(const Form1& window, TextBox box)
     return window.widgets().box(box)->text().toStdString();
 }
 
-SummaryBox shownBox(const Form1& window, TextBox box)
+SummaryBox shownBox(const Form1& window, const detail::BoxCaption& row)
 {
-    const detail::BoxCaption& row = captionRow(box);
-    return {labelText(window, row.caption), boxText(window, box), labelText(window, row.unit)};
+    return {labelText(window, row.caption), boxText(window, row.box), labelText(window, row.unit)};
 }
 
 PageSpan shownSpan(const Form1& window, TextBox left, TextBox right)
@@ -194,10 +197,10 @@ PageSpan shownSpan(const Form1& window, TextBox left, TextBox right)
 PageInputs pageInputs(const Form1& window)
 {
     PageInputs inputs;
-    for (const TextBox box : CoilBoxes)
-        inputs.coil.push_back(shownBox(window, box));
-    for (const TextBox box : CapacitorBoxes)
-        inputs.capacitors.push_back(shownBox(window, box));
+    for (const detail::BoxCaption& row : CoilRows)
+        inputs.coil.push_back(shownBox(window, row));
+    for (const detail::BoxCaption& row : CapacitorRows)
+        inputs.capacitors.push_back(shownBox(window, row));
     const FormModel& model = window.model();
     inputs.c1 = model.check(Check1) == 1;
     inputs.c2 = model.check(Check2) == 1;
