@@ -10,6 +10,7 @@
 #include "physics/tank.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -73,30 +74,38 @@ std::string resistanceLine(const AsBuilt& v, const Writer& w)
     return w.fill(HintText::ResistanceDc, {w.number(*v.resistanceDc)});
 }
 
-// Skin effect and proximity effect at the ends of the range, the upper end
-// first; empty when neither end has a frequency.
+// A value at the ends of the range, the upper end first, in the sentence
+// for two ends or for one; empty when neither end has a value.
+std::string atEnds(const AsBuilt& v, const Writer& w, HintText two, HintText one, std::optional<std::string> high,
+                   std::optional<std::string> low)
+{
+    if (high && low)
+        return w.fill(two, {*high, w.frequency(*v.fHigh), *low, w.frequency(*v.fLow)});
+    if (high)
+        return w.fill(one, {*high, w.frequency(*v.fHigh)});
+    if (low)
+        return w.fill(one, {*low, w.frequency(*v.fLow)});
+    return {};
+}
+
+// The value written, or nothing without one.
+std::optional<std::string> written(std::optional<double> value, const std::function<std::string(double)>& write)
+{
+    return value ? std::optional(write(*value)) : std::nullopt;
+}
+
+// Skin effect and proximity effect.
 std::string resistanceRfLine(const AsBuilt& v, const Writer& w)
 {
-    if (v.resistanceAcHigh && v.resistanceAcLow)
-        return w.fill(HintText::ResistanceRfTwo, {w.number(*v.resistanceAcHigh), w.frequency(*v.fHigh),
-                                                  w.number(*v.resistanceAcLow), w.frequency(*v.fLow)});
-    if (v.resistanceAcHigh)
-        return w.fill(HintText::ResistanceRfOne, {w.number(*v.resistanceAcHigh), w.frequency(*v.fHigh)});
-    if (v.resistanceAcLow)
-        return w.fill(HintText::ResistanceRfOne, {w.number(*v.resistanceAcLow), w.frequency(*v.fLow)});
-    return {};
+    const auto r = [&w](double value) { return w.number(value); };
+    return atEnds(v, w, HintText::ResistanceRfTwo, HintText::ResistanceRfOne, written(v.resistanceAcHigh, r),
+                  written(v.resistanceAcLow, r));
 }
 
 std::string qualityLine(const AsBuilt& v, const Writer& w)
 {
     const auto q = [&w](double value) { return w.number(std::round(value), 3); };
-    if (v.qHigh && v.qLow)
-        return w.fill(HintText::QualityTwo, {q(*v.qHigh), w.frequency(*v.fHigh), q(*v.qLow), w.frequency(*v.fLow)});
-    if (v.qHigh)
-        return w.fill(HintText::QualityOne, {q(*v.qHigh), w.frequency(*v.fHigh)});
-    if (v.qLow)
-        return w.fill(HintText::QualityOne, {q(*v.qLow), w.frequency(*v.fLow)});
-    return {};
+    return atEnds(v, w, HintText::QualityTwo, HintText::QualityOne, written(v.qHigh, q), written(v.qLow, q));
 }
 
 // Only where the coil values are all there to tell: a coil that is no

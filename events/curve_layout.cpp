@@ -17,6 +17,7 @@ constexpr double TickLabelGap = 4;  // between a tick and its label
 // The least room between a label and anything it must not touch, and the
 // distance from one candidate place to the next.
 constexpr double Clearance = 3;
+constexpr double Inset = Clearance + 1;  // how far a label inside keeps from the frame
 constexpr double SlideStep = 4;
 
 const PlotRect* firstFreeOf(const std::vector<PlotRect>& places, const auto& isFree)
@@ -159,11 +160,10 @@ private:
     std::vector<PlotRect> besideEdge(double y, TextSize s) const
     {
         const PlotRect& area = out_.area;
-        const double off = Clearance + 1;
         std::vector<PlotRect> places;
-        for (double right = area.right() - off; right - s.width >= area.left + off; right -= SlideStep) {
-            places.push_back({right - s.width, y - off - s.height, s.width, s.height});
-            places.push_back({right - s.width, y + off, s.width, s.height});
+        for (double right = area.right() - Inset; right - s.width >= area.left + Inset; right -= SlideStep) {
+            places.push_back({right - s.width, y - Inset - s.height, s.width, s.height});
+            places.push_back({right - s.width, y + Inset, s.width, s.height});
         }
         return places;
     }
@@ -173,11 +173,10 @@ private:
     std::vector<PlotRect> inShade(const PlotRect& shade, TextSize s) const
     {
         const PlotRect& area = out_.area;
-        const double off = Clearance + 1;
         std::vector<PlotRect> places;
-        for (const double top : {shade.top + (shade.height - s.height) / 2, shade.top + off,
-                                 shade.bottom() - off - s.height}) {
-            for (double left = area.left + off; left + s.width <= area.right() - off; left += SlideStep)
+        for (const double top : {shade.top + (shade.height - s.height) / 2, shade.top + Inset,
+                                 shade.bottom() - Inset - s.height}) {
+            for (double left = area.left + Inset; left + s.width <= area.right() - Inset; left += SlideStep)
                 places.push_back({left, top, s.width, s.height});
         }
         return places;
@@ -187,10 +186,9 @@ private:
     std::vector<PlotRect> acrossFrame(TextSize s) const
     {
         const PlotRect& area = out_.area;
-        const double off = Clearance + 1;
         const double left = area.left + (area.width - s.width) / 2;
-        std::vector<PlotRect> places{{left, area.top + off, s.width, s.height}};
-        for (double top = area.top + off + SlideStep; top + s.height <= area.bottom() - off; top += SlideStep)
+        std::vector<PlotRect> places{{left, area.top + Inset, s.width, s.height}};
+        for (double top = area.top + Inset + SlideStep; top + s.height <= area.bottom() - Inset; top += SlideStep)
             places.push_back({left, top, s.width, s.height});
         return places;
     }
@@ -205,7 +203,7 @@ private:
         if (out_.bandShade && !curve_.bandName.empty())
             place(LabelRole::Band, curve_.bandName, inShade(*out_.bandShade, size(curve_.bandName)));
         if (std::string sentence = CurveSentence(curve_, language_, separator_); !sentence.empty()) {
-            const double wrapWidth = out_.area.width - 2 * (Clearance + 1);
+            const double wrapWidth = out_.area.width - 2 * Inset;
             place(LabelRole::Sentence, sentence, acrossFrame(size(sentence, wrapWidth)), wrapWidth);
         }
     }
