@@ -19,21 +19,20 @@ chmod 700 "$work/runtime"
 # sweeps that the measurement scenarios read, and the pipe, socket and folder
 # that design-nonregular-files opens.
 play() {  # play LOCALE SCENARIO OUTPUT; LOCALE "en" is English
-    rm -rf "$work/run-$1"
-    mkdir -p "$work/run-$1"
-    cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$here"/measure-inputs/*.velunka "$work/run-$1"/
+    run="$work/run-$1"
+    rm -rf "$run"
+    mkdir -p "$run"
+    cp "$here"/../fuzz/design-corpus/* "$here"/measure-inputs/*.s1p "$here"/measure-inputs/*.velunka "$run"/
     case $2 in
-    */design-nonregular-files.scenario)
-        (cd "$work/run-$1" && python3 "$here/../program/make_nonregular_files.py" cso.velunka socket.velunka \
-            mappa.velunka) ;;
+    */design-nonregular-files.scenario) (cd "$run" && python3 "$here/../program/make_nonregular_files.py") ;;
     esac
     if [ "$1" = en ]; then
-        set -- "" "$2" "$3" en LANG=en_US.UTF-8
+        language=en lc_all= lang=en_US.UTF-8
     else
-        set -- "$1" "$2" "$3" "" LANG=
+        language= lc_all=$1 lang=
     fi
-    (cd "$work/run-$4${1}" && env -u LC_MESSAGES -u LC_NUMERIC QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$work/runtime" LANGUAGE="$4" "$5" LC_ALL="$1" "$driver" "$2" >"$3")
+    (cd "$run" && env -u LC_MESSAGES -u LC_NUMERIC QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+        LANGUAGE="$language" LANG="$lang" LC_ALL="$lc_all" "$driver" "$2" >"$3")
 }
 
 for scenario in "$here"/*.scenario; do

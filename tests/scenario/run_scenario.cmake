@@ -37,8 +37,7 @@ if(INPUTS)
 endif()
 if(NONREGULAR_FILES)
     get_filename_component(here "${CMAKE_SCRIPT_MODE_FILE}" DIRECTORY)
-    execute_process(COMMAND /usr/bin/python3 "${here}/../program/make_nonregular_files.py" cso.velunka socket.velunka
-                            mappa.velunka
+    execute_process(COMMAND /usr/bin/python3 "${here}/../program/make_nonregular_files.py"
                     WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 endif()
 if(SCALE_FACTOR)
