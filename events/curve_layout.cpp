@@ -55,16 +55,8 @@ public:
     }
 
 private:
-    double px(double cf) const
-    {
-        const Axis& x = out_.axes.cf;
-        return out_.area.left + (cf - x.from) / (x.to - x.from) * out_.area.width;
-    }
-    double py(double frequency) const
-    {
-        const Axis& y = out_.axes.frequency;
-        return out_.area.bottom() - (frequency - y.from) / (y.to - y.from) * out_.area.height;
-    }
+    double px(double cf) const { return out_.xOf(cf); }
+    double py(double frequency) const { return out_.yOf(frequency); }
 
     TextSize size(std::string_view text, double wrapWidth = 0) const { return measure_(text, wrapWidth); }
 
@@ -245,6 +237,17 @@ bool SegmentMeets(const PlotRect& rect, PlotPoint a, PlotPoint b)
             return false;
     }
     return true;
+}
+
+double CurveLayout::xOf(double cf) const
+{
+    return area.left + (cf - axes.cf.from) / (axes.cf.to - axes.cf.from) * area.width;
+}
+
+double CurveLayout::yOf(double frequency) const
+{
+    const Axis& y = axes.frequency;
+    return area.bottom() - (frequency - y.from) / (y.to - y.from) * area.height;
 }
 
 CurveLayout LayOutTuningCurve(const TuningCurve& curve, double width, double height, Language language,

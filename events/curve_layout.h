@@ -77,6 +77,11 @@ struct CurveLayout {
     std::vector<double> cfTicks;            // across, at the frame's bottom
     std::vector<double> frequencyTicks;     // down, at the frame's left
     std::vector<PlotLabel> labels;
+
+    // Where a value of cf and a frequency lie in the frame.
+    double xOf(double cf) const;
+    double yOf(double frequency) const;
+    PlotPoint at(const CurvePoint& point) const { return {xOf(point.cf), yOf(point.frequency)}; }
 };
 
 // The picture of a curve with at least one point in a picture of width ×

@@ -295,9 +295,8 @@ void paintMarks(QPainter& painter, const CurveLayout& layout, const std::vector<
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(detail::EdgeColour, 2));
     for (const CurvePoint& mark : marks) {
-        const double x = layout.area.left + (mark.cf - cf.from) / (cf.to - cf.from) * layout.area.width;
-        const double y = layout.area.bottom() - (mark.frequency - f.from) / (f.to - f.from) * layout.area.height;
-        painter.drawEllipse(QPointF(x, y), MarkRadius, MarkRadius);
+        const PlotPoint at = layout.at(mark);
+        painter.drawEllipse(QPointF(at.x, at.y), MarkRadius, MarkRadius);
     }
     painter.restore();
 }
